@@ -1,0 +1,71 @@
+#include "store/linetext.h"
+
+#include <QTest>
+
+using namespace chromwick;
+
+class TestLineText : public QObject {
+    Q_OBJECT
+private slots:
+    void readsLines_data();
+    void readsLines();
+    void writesLines_data();
+    void writesLines();
+};
+
+void TestLineText::readsLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    using B = QByteArray;
+    QTest::newRow("empty input gives no lines") << B() << QStringList{};
+    QTest::newRow("CR LF") << B("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << B("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << B("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("mixed ends") << B("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two ends") << B("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("last line without end") << B("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("empty line between") << B("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("two ends at the end") << B("a\r\nb\r\n\r\n") << QStringList{"a", "b", ""};
+    QTest::newRow("only a line end") << B("\r\n") << QStringList{""};
+    QTest::newRow("nothing trimmed") << B(" a \t\r\n\tB ") << QStringList{" a \t", "\tB "};
+    QTest::newRow("byte 0 stops mid-line") << B("a\r\nb\0c\r\nd", 9) << QStringList{"a", "b"};
+    QTest::newRow("byte 0 first") << B("\0a\r\n", 4) << QStringList{};
+    QTest::newRow("byte 0 after a line end") << B("a\r\n\0b\r\n", 7) << QStringList{"a"};
+    QTest::newRow("byte 0 between CR and LF") << B("a\r\0\nb", 6) << QStringList{"a"};
+    QTest::newRow("bytes 0x80-0xFF as Latin-1")
+        << B("\x80\xE9\r\n\xFF") << QStringList{QString(QChar(0x80)) + QChar(0xE9), QChar(0xFF)};
+}
+
+void TestLineText::readsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(readLineText(bytes), lines);
+}
+
+void TestLineText::writesLines_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readsBack");
+
+    QTest::newRow("empty list gives 0 bytes") << QStringList{} << QByteArray() << true;
+    QTest::newRow("one empty line") << QStringList{""} << QByteArray("\r\n") << true;
+    QTest::newRow("CR LF after every line")
+        << QStringList{"336699", "", "FFFFFF"} << QByteArray("336699\r\n\r\nFFFFFF\r\n") << true;
+    QTest::newRow("Latin-1 bytes")
+        << QStringList{QString(QChar(0xE9)) + QChar(0xFF)} << QByteArray("\xE9\xFF\r\n") << true;
+    QTest::newRow("beyond Latin-1 one '?' per character")
+        << QStringList{QString::fromUtf8("a\u4e2d\U0001F600b")} << QByteArray("a??b\r\n") << false;
+}
+
+void TestLineText::writesLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readsBack);
+    QCOMPARE(writeLineText(lines), bytes);
+    if (readsBack)
+        QCOMPARE(readLineText(bytes), lines);
+}
+
+QTEST_GUILESS_MAIN(TestLineText)
+#include "tst_linetext.moc"

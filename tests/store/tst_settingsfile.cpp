@@ -1,0 +1,304 @@
+#include "store/linetext.h"
+#include "store/settingsfile.h"
+#include "store/storeerror.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace chromwick;
+
+namespace chromwick {
+char* toString(const Settings& settings) {
+    Settings shown = settings;
+    shown.saveColours = true; // show the list even when it would not be written
+    return QTest::toString(writeSettingsLines(shown).join(u'|') +
+                           QStringLiteral(" (saveColours %1)").arg(settings.saveColours));
+}
+} // namespace chromwick
+
+Q_DECLARE_METATYPE(chromwick::Settings)
+
+namespace {
+
+QString styleText(const FontStyle& s) {
+    return QStringLiteral("%1%2%3%4")
+        .arg(s.bold ? 'B' : '-')
+        .arg(s.italic ? 'I' : '-')
+        .arg(s.underline ? 'U' : '-')
+        .arg(s.strikeOut ? 'S' : '-');
+}
+
+// Records every call in order, so a test sees what the reader applied before it stopped.
+class RecordingTarget : public SettingsTarget {
+public:
+    QStringList calls;
+    void setRole(int role, bool checked) override {
+        calls << QStringLiteral("role %1 %2").arg(role).arg(checked);
+    }
+    void setBorderIndex(int index) override { calls << QStringLiteral("border %1").arg(index); }
+    void uncheckCopyOnDoubleClick() override { calls << "uncheck copy"; }
+    void resetSavedTitle() override { calls << "reset title"; }
+    void setFontName(const QString& name) override { calls << "font name " + name; }
+    void setFontSize(int points) override { calls << QStringLiteral("font size %1").arg(points); }
+    void setFontStyle(const FontStyle& style) override {
+        calls << "font style " + styleText(style);
+    }
+    void setAddToPreview(bool checked) override {
+        calls << QStringLiteral("add to preview %1").arg(checked);
+    }
+    void setSaveColours(bool checked) override {
+        calls << QStringLiteral("save colours %1").arg(checked);
+    }
+    void setActivePage(int index) override { calls << QStringLiteral("page %1").arg(index); }
+    void appendColour(const QString& entry) override { calls << "colour " + entry; }
+};
+
+const QStringList kGoodLines{"1", "0", "1", "0", "2", "1", "Verdana", "10", "3", "1", "0", "1"};
+const QStringList kGoodCalls{
+    "role 0 1",         "role 1 0",          "role 2 1",     "role 3 0",        "border 2",
+    "reset title",      "font name Verdana", "font size 10", "font style ----", "font style BI--",
+    "add to preview 1", "save colours 0",    "page 1",
+};
+
+QStringList withLine(int index, const QString& text) {
+    QStringList lines = kGoodLines;
+    lines[index] = text;
+    return lines;
+}
+
+QStringList withCall(int index, const QString& call) {
+    QStringList calls = kGoodCalls;
+    calls[index] = call;
+    return calls;
+}
+
+QStringList withoutCall(int index) {
+    QStringList calls = kGoodCalls;
+    calls.removeAt(index);
+    return calls;
+}
+
+QString notInteger(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString outOfBounds(int index) {
+    return QStringLiteral("List index out of bounds (%1)").arg(index);
+}
+
+// The settings a window closed on the gradient sheet with a kept list would write.
+Settings keptListSettings() {
+    Settings s;
+    s.roles = {true, true, true, false};
+    s.borderIndex = 3;
+    s.copyOnDoubleClick = false;
+    s.fontName = "Trebuchet MS";
+    s.fontSize = 12;
+    s.fontStyle = {true, false, true, false};
+    s.addToPreview = true;
+    s.saveColours = true;
+    s.activePage = 1;
+    s.colours = {"336699", "", "FFFFFF", "abc"};
+    return s;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writesGoldenFile_data();
+    void writesGoldenFile();
+    void appliesLinesInOrder_data();
+    void appliesLinesInOrder();
+    void readStopsAtNulByte_data();
+    void readStopsAtNulByte();
+    void roundTripKeepsSettings_data();
+    void roundTripKeepsSettings();
+    void valueTargetClampsRanges_data();
+    void valueTargetClampsRanges();
+};
+
+void TestSettingsFile::writesGoldenFile_data() {
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("fixture");
+
+    Settings noList = keptListSettings();
+    noList.saveColours = false; // the list is dropped: the file ends after line 12
+    QTest::newRow("with list") << keptListSettings() << "data/with-list.preview";
+    QTest::newRow("without list") << noList << "data/without-list.preview";
+    QTest::newRow("defaults") << Settings{} << "data/defaults.preview";
+}
+
+void TestSettingsFile::writesGoldenFile() {
+    QFETCH(Settings, settings);
+    QFETCH(QString, fixture);
+    QFile file(QFINDTESTDATA(fixture));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
+    QCOMPARE(writeLineText(writeSettingsLines(settings)), file.readAll());
+}
+
+void TestSettingsFile::appliesLinesInOrder_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("12 good lines, empty list") << kGoodLines << kGoodCalls << QString();
+    QTest::newRow("list entries taken as they stand")
+        << kGoodLines + QStringList{"FF0000", "", "ab", " 00ff00"}
+        << kGoodCalls + QStringList{"colour FF0000", "colour ", "colour ab", "colour  00ff00"}
+        << QString();
+
+    QTest::newRow("empty file") << QStringList{} << QStringList{} << outOfBounds(0);
+    QTest::newRow("5 lines") << kGoodLines.mid(0, 5) << kGoodCalls.mid(0, 5) << outOfBounds(5);
+    QTest::newRow("8 lines: style reset before line 9 is missing")
+        << kGoodLines.mid(0, 8) << kGoodCalls.mid(0, 9) << outOfBounds(8);
+    QTest::newRow("11 lines") << kGoodLines.mid(0, 11) << kGoodCalls.mid(0, 12) << outOfBounds(11);
+
+    QTest::newRow("bad line 5 keeps lines 1-4 only")
+        << withLine(4, "2x") + QStringList{"FF0000"} << kGoodCalls.mid(0, 4) << notInteger("2x");
+    QTest::newRow("empty line 8") << withLine(7, "") << kGoodCalls.mid(0, 7) << notInteger("");
+    QTest::newRow("bad line 9 after the style reset")
+        << withLine(8, "bold") << kGoodCalls.mid(0, 9) << notInteger("bold");
+    QTest::newRow("bad line 12") << withLine(11, " 1 ") << kGoodCalls.mid(0, 12)
+                                 << notInteger(" 1 ");
+
+    QTest::newRow("role line '1 '") << withLine(0, "1 ") << withCall(0, "role 0 0") << QString();
+    QTest::newRow("line 5 hexadecimal, blanks")
+        << withLine(4, " $4") << withCall(4, "border 4") << QString();
+    QTest::newRow("line 5 out of range passed on")
+        << withLine(4, "7") << withCall(4, "border 7") << QString();
+
+    QStringList unchecked = kGoodCalls;
+    unchecked.insert(5, "uncheck copy");
+    QTest::newRow("line 6 '0' unchecks") << withLine(5, "0") << unchecked << QString();
+    for (const char* text : {" ", "1 ", "", "no"})
+        QTest::addRow("line 6 '%s' leaves checked", text)
+            << withLine(5, text) << kGoodCalls << QString();
+
+    QTest::newRow("line 7 empty keeps the name") << withLine(6, "") << withoutCall(6) << QString();
+
+    const std::pair<const char*, const char*> styles[] = {
+        {"", "----"}, {"8", "BIUS"}, {"15", "----"}, {"-1", "----"}, {"$E", "-IUS"}};
+    for (const auto& [code, style] : styles)
+        QTest::addRow("line 9 '%s'", code)
+            << withLine(8, code) << withCall(9, QStringLiteral("font style ") + style) << QString();
+
+    QTest::newRow("line 10 '1 ' unchecks")
+        << withLine(9, "1 ") << withCall(10, "add to preview 0") << QString();
+    QTest::newRow("line 11 '1' checks")
+        << withLine(10, "1") << withCall(11, "save colours 1") << QString();
+    QTest::newRow("line 12 empty sets no page") << withLine(11, "") << withoutCall(12) << QString();
+    QTest::newRow("line 12 out of range passed on")
+        << withLine(11, "5") << withCall(12, "page 5") << QString();
+}
+
+void TestSettingsFile::appliesLinesInOrder() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, error);
+    RecordingTarget target;
+    QString thrown;
+    try {
+        applySettingsLines(lines, target);
+    } catch (const StoreError& e) {
+        thrown = e.message();
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(target.calls, calls);
+}
+
+void TestSettingsFile::readStopsAtNulByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("colours");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray good = writeLineText(kGoodLines);
+    const QByteArray firstFour = writeLineText(kGoodLines.mid(0, 4));
+    const QByteArray afterFive = writeLineText(kGoodLines.mid(5));
+    QTest::newRow("in the list") << good + "336699\r\nCC" + '\0' + "00\r\nFFFFFF\r\n"
+                                 << QStringList{"336699", "CC"} << QString();
+    QTest::newRow("in line 5") << firstFour + "2" + '\0' + "\r\n" + afterFive << QStringList{}
+                               << outOfBounds(5);
+}
+
+void TestSettingsFile::readStopsAtNulByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, colours);
+    QFETCH(QString, error);
+    SettingsValueTarget target;
+    QString thrown;
+    try {
+        applySettingsLines(readLineText(bytes), target);
+    } catch (const StoreError& e) {
+        thrown = e.message();
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(target.value.colours, colours);
+}
+
+void TestSettingsFile::roundTripKeepsSettings_data() {
+    QTest::addColumn<Settings>("written");
+    QTest::addColumn<Settings>("read");
+
+    QTest::newRow("defaults") << Settings{} << Settings{};
+    QTest::newRow("kept list with empty entries") << keptListSettings() << keptListSettings();
+
+    Settings none;
+    none.roles = {false, false, false, false};
+    none.borderIndex = 0;
+    none.addToPreview = false;
+    none.activePage = -1;
+    none.fontName = "DejaVu Sans";
+    none.fontSize = -13;
+    none.fontStyle = {false, true, false, true};
+    QTest::newRow("everything off") << none << none;
+
+    Settings dropped = keptListSettings();
+    dropped.saveColours = false;
+    Settings droppedRead = dropped;
+    droppedRead.colours.clear();
+    QTest::newRow("list not kept") << dropped << droppedRead;
+
+    Settings strike = keptListSettings();
+    strike.fontStyle = {false, false, true, true};
+    Settings strikeRead = strike;
+    strikeRead.fontStyle = {};
+    QTest::newRow("underline with strike-out comes back regular") << strike << strikeRead;
+}
+
+void TestSettingsFile::roundTripKeepsSettings() {
+    QFETCH(Settings, written);
+    QFETCH(Settings, read);
+    SettingsValueTarget target;
+    applySettingsLines(readLineText(writeLineText(writeSettingsLines(written))), target);
+    QCOMPARE(target.value, read);
+}
+
+void TestSettingsFile::valueTargetClampsRanges_data() {
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("border");
+    QTest::addColumn<int>("page");
+
+    const std::array<int, 3> rows[] = {{-2, -1, -1}, {-1, -1, -1}, {0, 0, 0},  {2, 2, 2},
+                                       {3, 3, -1},   {4, 4, -1},   {5, -1, -1}};
+    for (const auto& [given, border, page] : rows)
+        QTest::addRow("%d", given) << given << border << page;
+}
+
+void TestSettingsFile::valueTargetClampsRanges() {
+    QFETCH(int, given);
+    QFETCH(int, border);
+    QFETCH(int, page);
+    Settings start;
+    start.borderIndex = 1;
+    start.activePage = 1;
+    SettingsValueTarget target(start);
+    target.setBorderIndex(given);
+    target.setActivePage(given);
+    QCOMPARE(target.value.borderIndex, border);
+    QCOMPARE(target.value.activePage, page);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
