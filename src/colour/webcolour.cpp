@@ -1,0 +1,66 @@
+#include "colour/webcolour.h"
+
+namespace chromwick {
+
+namespace {
+
+// Byte at a 0-based position of a text. A text is never read past its end: the position
+// right after the last character counts as byte 0, and so does every position beyond it
+// (a short text reads as if padded with NUL bytes; each such digit is worth -48).
+unsigned char byteAt(QStringView text, qsizetype position) {
+    return position < text.size() ? latin1ByteOf(text[position]) : 0;
+}
+
+int channelAt(QStringView text, qsizetype position) {
+    const int pair =
+        16 * HexDigitValue(byteAt(text, position)) + HexDigitValue(byteAt(text, position + 1));
+    return pair & 0xFF; // two's-complement low byte: -193 → 63, 272 → 16
+}
+
+} // namespace
+
+unsigned char latin1ByteOf(QChar ch) {
+    const char16_t code = ch.unicode();
+    return code > 0xFF ? '?' : static_cast<unsigned char>(code);
+}
+
+int HexDigitValue(unsigned char ch) {
+    if (ch >= 'a' && ch <= 'z')
+        ch = static_cast<unsigned char>(ch - 'a' + 'A');
+    int value = ch - 48;
+    if (value > 9)
+        value -= 7;
+    return value;
+}
+
+int HexPairValue(QStringView twoChars) {
+    return 16 * HexDigitValue(byteAt(twoChars, 0)) + HexDigitValue(byteAt(twoChars, 1));
+}
+
+ColorValue getColorFromWeb(QStringView text) {
+    if (text.isEmpty())
+        return 0;
+    return makeColor(channelAt(text, 0), channelAt(text, 2), channelAt(text, 4));
+}
+
+QString ColorToWeb(ColorValue colour) {
+    static constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString code(6, QChar(u'0'));
+    const int channels[3] = {redOf(colour), greenOf(colour), blueOf(colour)};
+    for (int i = 0; i < 3; ++i) {
+        code[2 * i] = QChar(digits[channels[i] >> 4]);
+        code[2 * i + 1] = QChar(digits[channels[i] & 0xF]);
+    }
+    return code;
+}
+
+QString GetStringRGB(QStringView text) {
+    const ColorValue colour = getColorFromWeb(text);
+    return QStringLiteral("%1;%2;%3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour));
+}
+
+QString ViewRGBColour(QStringView text) {
+    return text.isEmpty() ? QString() : GetStringRGB(text);
+}
+
+} // namespace chromwick
