@@ -1,0 +1,24 @@
+#include "app/commandline.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    {
+        // --version and --help answer before QApplication would need a display.
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const CommandLineResult commandLine = handleCommandLine(argumentsOf(argc, argv), out, err);
+        if (commandLine.action == CommandLineAction::Exit)
+            return commandLine.exitCode;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chromwick.png")));
+    TForm1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,380 @@
+#include "app/tform1.h"
+
+#include "app/anchors.h"
+#include "app/fonts.h"
+#include "app/hintstyle.h"
+#include "app/othercolourspage.h"
+#include "app/previewpage.h"
+#include "app/safecolourspage.h"
+#include "app/stringgrid.h"
+#include "app/uiseam.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(UiSeam* seam, QWidget* parent) : QWidget(parent) {
+    setSeam(seam);
+    Form1 = this;
+    setFont(pixelFont("Trebuchet MS", 13));
+    setBackgroundRole(QPalette::Button);
+    resize(kOuterWidth, kOuterHeight);
+    setMinimumSize(kOuterWidth, kOuterHeight);
+    createFrame();
+    createPopupMenu();
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::setSeam(UiSeam* seam) {
+    if (seam) {
+        m_seam = seam;
+        return;
+    }
+    if (!m_ownSeam)
+        m_ownSeam = std::make_unique<QtUiSeam>();
+    m_seam = m_ownSeam.get();
+}
+
+void TForm1::createFrame() {
+    Panel2 = new QWidget(this);
+    auto* frameLayout = new QVBoxLayout(this);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(Panel2);
+    auto* panelLayout = new QVBoxLayout(Panel2);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+
+    PageControl1 = new QTabWidget(Panel2);
+    PageControl1->setTabPosition(QTabWidget::East);
+    PageControl1->setFont(pixelFont("Tahoma", 11));
+    PageControl1->tabBar()->setExpanding(false);
+    panelLayout->addWidget(PageControl1);
+
+    TabSheet1 = new SafeColoursPage(this);
+    TabSheet2 = new PreviewPage(this);
+    TabSheet3 = new OtherColoursPage(this);
+    PageControl1->addTab(TabSheet1, "Safe Colours (216)");
+    PageControl1->addTab(TabSheet2, "Preview");
+    PageControl1->addTab(TabSheet3, "Other Colours");
+    m_noPage = new QWidget;
+    PageControl1->addTab(m_noPage, QString());
+    PageControl1->setTabVisible(kPageCount, false);
+    PageControl1->setCurrentIndex(2);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (!m_settingPageByCode)
+            guarded([this] { PageControl1Change(); });
+    });
+}
+
+QAction* TForm1::addMenuCommand(const QString& caption, const QKeySequence& shortcut,
+                                void (TForm1::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { guarded([&] { (this->*handler)(); }); });
+    PopupMenu1->addAction(action);
+    addAction(action); // shortcuts work anywhere in the window
+    return action;
+}
+
+void TForm1::createPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    Copycolour1 = addMenuCommand("Copy Colour(s)", QKeySequence(Qt::CTRL | Qt::Key_C),
+                                 &TForm1::Copycolour1Click);
+    GetColourScreen1 =
+        addMenuCommand("Get Colour form Screen", QKeySequence(), &TForm1::GetColourScreen1Click);
+    N1 = PopupMenu1->addSeparator();
+    NextTab1 = addMenuCommand("Switch Tab", QKeySequence(Qt::Key_F12), &TForm1::NextTab1Click);
+    about1 = addMenuCommand("About", QKeySequence(Qt::Key_F1), &TForm1::about1Click);
+    Quit1 = addMenuCommand("Quit", QKeySequence(), &TForm1::Quit1Click);
+}
+
+void TForm1::FormCreate() {
+    setWindowTitle(kApplicationTitle);
+    Quit1->setShortcut(QKeySequence(Qt::Key_Escape));
+    GetColourScreen1->setShortcut(QKeySequence(Qt::Key_F11));
+    TabSheet2->checkFirstRole();
+    installHintPause(100);
+    TabSheet2->makeListMultiSelecting();
+    listSeparator = " ";
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // restoring from the task bar is no new show
+    if (Tag == 0)
+        centreOnScreen();
+    guarded([this] { FormShow(); });
+    if (!m_outerSizeFitted)
+        QTimer::singleShot(0, this, [this] { fitOuterSize(); });
+}
+
+void TForm1::FormShow() {
+    layoutAllPages();
+    TabSheet3->applyMonitorRule();
+    TabSheet1->applyColumnWidthRule();
+    savedTitle = kApplicationTitle;
+    TabSheet1->fillGrid();
+    settingsFilePath = QCoreApplication::applicationDirPath() + "/chromwick2.preview";
+    if (Tag == 0) {
+        TabSheet3->applyFirstShowValues();
+        readSettingsAtFirstShow();
+    }
+    TabSheet3->installPickerCursor();
+    Tag = 1;
+}
+
+void TForm1::readSettingsAtFirstShow() {}
+
+void TForm1::writeSettingsAtClose() {}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    guarded([this] { FormResize(); });
+}
+
+void TForm1::FormResize() {
+    layoutAllPages();
+    TabSheet3->applyStripColumnWidths();
+    TabSheet1->applyColumnWidthRule();
+}
+
+// Qt sizes only the page on show; every page keeps the size of the page control's client area,
+// as the size rules of the pages expect.
+void TForm1::layoutAllPages() {
+    const QRect area = PageControl1->currentWidget()->geometry();
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        QWidget* page = PageControl1->widget(i);
+        if (page->geometry() != area)
+            page->setGeometry(area);
+        for (AnchorLayout* anchors : page->findChildren<AnchorLayout*>())
+            anchors->apply();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    guarded([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    writeSettingsAtClose();
+    return true;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->exec(event->globalPos());
+}
+
+// Window shortcuts win over a text field's own keys (Ctrl+C in an edit copies the colour).
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            for (QAction* action : PopupMenu1->actions()) {
+                if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                    event->ignore();
+                    return true; // leave it to the shortcut
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::centreOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+}
+
+// The window manager's frame is known only once the window is mapped: make the outer size,
+// frame included, 750 × 525 and keep that as the minimum.
+void TForm1::fitOuterSize() {
+    m_outerSizeFitted = true;
+    const QSize frameExtra = frameGeometry().size() - size();
+    if (frameExtra.isEmpty() || frameExtra == QSize(0, 0))
+        return;
+    const QSize client(kOuterWidth - frameExtra.width(), kOuterHeight - frameExtra.height());
+    setMinimumSize(client);
+    if (width() < client.width() || height() < client.height() ||
+        size() == QSize(kOuterWidth, kOuterHeight))
+        resize(client);
+}
+
+// --- Copy Colour(s) and the title flash ---
+
+void TForm1::Copycolour1Click() {
+    if (activePageIndex() == 2)
+        copyFromOtherColoursPage();
+    QLineEdit* edR = TabSheet2->EdR;
+    if (edR && edR->hasFocus() && edR->selectedText().length() > 2)
+        CopyStringColour(edR->text());
+    switch (activePageIndex()) {
+    case 0:
+        copyFromSafePage();
+        break;
+    case 1:
+        copyFromPreviewPage();
+        break;
+    default:
+        break;
+    }
+}
+
+// A selection of exactly two characters in the RGB field copies nothing.
+void TForm1::copyFromOtherColoursPage() {
+    const int selection = TabSheet3->edRGBcheck->selectedText().length();
+    if (selection < 2)
+        CopyStringColour("#" + TabSheet3->edWebColorcheck->text());
+    else if (selection > 2)
+        CopyStringColour(TabSheet3->edRGBcheck->text());
+}
+
+void TForm1::copyFromSafePage() {
+    const QString code = TabSheet1->currentCode();
+    if (TabSheet1->chbAddToPreview->isChecked())
+        appendToPreview(code);
+    CopyStringColour("#" + code);
+}
+
+void TForm1::copyFromPreviewPage() {
+    QLineEdit* edR = TabSheet2->EdR;
+    if (edR && edR->hasFocus() && edR->selectedText().length() >= 2)
+        return;
+    if (!TabSheet2->CopySelectedColours1->isEnabled()) {
+        showPlainMessage("Please, select colour from list!");
+        return;
+    }
+    const int current = TabSheet2->currentEntryIndex();
+    if (current < 0)
+        return;
+    if (TabSheet2->selectionCount() > 1)
+        CopyStringColour(TabSheet2->GetMultiSelectList());
+    else
+        CopyStringColour("#" + TabSheet2->entryAt(current));
+}
+
+void TForm1::CopyStringColour(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        throw std::runtime_error("Cannot open clipboard");
+    clipboard->setText(text);
+    setWindowTitle(QString(kApplicationTitle) + " [copy colour : " + text + "]");
+    setTimer1Enabled(true);
+}
+
+void TForm1::setTimer1Enabled(bool enabled) {
+    if (!enabled)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+    setWindowTitle(savedTitle);
+    setTimer1Enabled(false);
+}
+
+void TForm1::CheckBox1Click() {
+    savedTitle = kApplicationTitle;
+    if (TabSheet1->CheckBox1->isChecked())
+        TabSheet1->chbAddToPreview->setChecked(true);
+    setWindowTitle(savedTitle);
+}
+
+// --- Pages ---
+
+int TForm1::activePageIndex() const {
+    const int index = PageControl1->currentIndex();
+    return index >= 0 && index < kPageCount ? index : -1;
+}
+
+void TForm1::setActivePageByCode(int index) {
+    m_settingPageByCode = true;
+    PageControl1->setCurrentIndex(index >= 0 && index < kPageCount ? index : kPageCount);
+    m_settingPageByCode = false;
+}
+
+void TForm1::PageControl1Change() {
+    UpdateExample();
+}
+
+void TForm1::NextTab1Click() {
+    const int current = activePageIndex();
+    const int next = current < 0 ? 0 : (current + 1) % kPageCount;
+    PageControl1->setCurrentIndex(next); // a user's change: runs PageControl1Change
+}
+
+void TForm1::UpdateExample() {
+    TabSheet2->UpdateExample();
+    emit exampleUpdated();
+}
+
+void TForm1::appendToPreview(const QString& entry) {
+    TabSheet2->appendColour(entry);
+}
+
+void TForm1::GetColourScreen1Click() {
+    TabSheet3->GetColourScreen1Click();
+}
+
+void TForm1::about1Click() {
+    showInformation(
+        QStringLiteral("\r\nChromwick 3.0.0.0: web-safe colours, previews, gradients "
+                       "and a screen colour picker.\r\n\r\nProgram for web-developers."));
+}
+
+void TForm1::Quit1Click() {
+    close();
+}
+
+// --- Boxes ---
+
+void TForm1::showPlainMessage(const QString& text) {
+    m_seam->messageBox(this, UiSeam::BoxKind::Plain, kApplicationTitle, text);
+}
+
+void TForm1::showInformation(const QString& text) {
+    m_seam->messageBox(this, UiSeam::BoxKind::Information, "Information", text);
+}
+
+void TForm1::showStandardError(const QString& message) {
+    m_seam->messageBox(this, UiSeam::BoxKind::Error, kApplicationTitle, message);
+}
+
+QString TForm1::currentErrorMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Every modal box and dialog the window opens goes through this seam, so tests can
+// record and answer them instead of blocking.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+class UiSeam {
+public:
+    enum class BoxKind { Plain, Information, Error };
+    virtual ~UiSeam() = default;
+    virtual void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
+                            const QString& text) = 0;
+    // Empty result: the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                 const QString& defaultSuffix) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
+};
+
+// The running program: Qt's own boxes and dialogs.
+class QtUiSeam : public UiSeam {
+public:
+    void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
+                    const QString& text) override;
+    QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                         const QString& defaultSuffix) override;
+    std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
+    std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) override;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The settings file "chromwick2.preview": lines 1-12 of settings, then the preview list.
+#include "store/fontstyle.h"
+#include <QStringList>
+#include <array>
+
+namespace chromwick {
+
+inline constexpr char kSettingsFileName[] = "chromwick2.preview";
+constexpr int kRoleCount = 4;
+
+struct Settings {
+    std::array<bool, kRoleCount> roles{true, false, false, false};
+    int borderIndex = -1;
+    bool copyOnDoubleClick = true;
+    QString fontName;
+    int fontSize = 8;
+    FontStyle fontStyle;
+    bool addToPreview = true;
+    bool saveColours = false;
+    int activePage = 2;
+    QStringList colours; // written only when saveColours is set
+    bool operator==(const Settings&) const = default;
+};
+
+QStringList writeSettingsLines(const Settings& settings);
+
+// What the reader sets, in its order. The window implements it; tests use a plain struct.
+class SettingsTarget {
+public:
+    virtual ~SettingsTarget() = default;
+    virtual void setRole(int role, bool checked) = 0;
+    virtual void setBorderIndex(int index) = 0;
+    virtual void uncheckCopyOnDoubleClick() = 0; // only line 6 = "0" calls it
+    virtual void resetSavedTitle() = 0;
+    virtual void setFontName(const QString& name) = 0; // not called for an empty line
+    virtual void setFontSize(int points) = 0;
+    virtual void setFontStyle(const FontStyle& style) = 0;
+    virtual void setAddToPreview(bool checked) = 0;
+    virtual void setSaveColours(bool checked) = 0;
+    virtual void setActivePage(int index) = 0; // not called for an empty line
+    virtual void appendColour(const QString& entry) = 0;
+};
+
+// Applies the lines one by one and stops at the first missing line or bad integer by
+// throwing StoreError ("List index out of bounds (N)" / "'x' is not a valid integer value");
+// whatever was applied before stays applied.
+void applySettingsLines(const QStringList& lines, SettingsTarget& target);
+
+// A SettingsTarget that fills a Settings value (starting from the given one).
+class SettingsValueTarget : public SettingsTarget {
+public:
+    explicit SettingsValueTarget(Settings initial = {}) : value(std::move(initial)) {}
+    Settings value;
+    void setRole(int role, bool checked) override;
+    void setBorderIndex(int index) override;
+    void uncheckCopyOnDoubleClick() override;
+    void resetSavedTitle() override {}
+    void setFontName(const QString& name) override;
+    void setFontSize(int points) override;
+    void setFontStyle(const FontStyle& style) override;
+    void setAddToPreview(bool checked) override;
+    void setSaveColours(bool checked) override;
+    void setActivePage(int index) override;
+    void appendColour(const QString& entry) override;
+};
+
+} // namespace chromwick

@@ -1,0 +1,23 @@
+#pragma once
+// A real main window, shown offscreen, with a recording seam.
+#include "app/hintstyle.h"
+#include "app/tform1.h"
+#include "recordingseam.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+struct FormFixture {
+    RecordingSeam seam;
+    std::unique_ptr<TForm1> form;
+
+    explicit FormFixture(bool show = true) {
+        QApplication::setApplicationName("Chromwick");
+        form = std::make_unique<TForm1>(&seam);
+        if (show) {
+            form->show();
+            (void)QTest::qWaitForWindowExposed(form.get());
+        }
+    }
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Records every box the window shows and answers its dialogs, so widget tests never block.
+#include "app/uiseam.h"
+
+#include <QList>
+#include <QStringList>
+
+struct ShownBox {
+    UiSeam::BoxKind kind;
+    QString caption;
+    QString text;
+};
+
+class RecordingSeam : public UiSeam {
+public:
+    QList<ShownBox> boxes;
+    // Answers for the next dialogs, taken front first; an empty answer means "cancelled".
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    QList<std::optional<QFont>> fontAnswers;
+    QList<std::optional<QColor>> colourAnswers;
+    // What the dialogs were opened with.
+    QStringList dialogFolders;
+    QStringList dialogFilters;
+    QStringList dialogSuffixes;
+    QList<QFont> fontDialogInitials;
+    QList<QColor> colourDialogInitials;
+
+    void messageBox(QWidget*, BoxKind kind, const QString& caption, const QString& text) override {
+        boxes.append({kind, caption, text});
+    }
+    QString openFileName(QWidget*, const QString& folder, const QString& filter) override {
+        dialogFolders.append(folder);
+        dialogFilters.append(filter);
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& folder, const QString& filter,
+                         const QString& defaultSuffix) override {
+        dialogFolders.append(folder);
+        dialogFilters.append(filter);
+        dialogSuffixes.append(defaultSuffix);
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override {
+        fontDialogInitials.append(initial);
+        return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.takeFirst();
+    }
+    std::optional<QColor> chooseColour(QWidget*, const QColor& initial) override {
+        colourDialogInitials.append(initial);
+        return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.takeFirst();
+    }
+    QStringList texts() const {
+        QStringList result;
+        for (const ShownBox& box : boxes)
+            result.append(box.text);
+        return result;
+    }
+};

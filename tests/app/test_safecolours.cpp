@@ -1,0 +1,213 @@
+// The Safe Colours page: grid fill and geometry, drawing, double-click, Enter, tooltip.
+#include "app/previewpage.h"
+#include "app/safecolourspage.h"
+#include "app/stringgrid.h"
+#include "formfixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+QPoint cellCentre(StringGrid* grid, int col, int row) {
+    return grid->CellRect(col, row).center();
+}
+
+void moveMouse(StringGrid* grid, QPoint pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, grid->viewport()->mapToGlobal(pos), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &move);
+}
+
+} // namespace
+
+class TestSafeColours : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void gridFill_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("first") << 0 << 0 << "FFFFCC";
+        QTest::newRow("1,9") << 1 << 9 << "FF00CC";
+        QTest::newRow("last") << 5 << 35 << "000000";
+        QTest::newRow("greys start") << 0 << 35 << "FFFFFF";
+        QTest::newRow("mid grey") << 3 << 35 << "666666";
+    }
+    void gridFill() {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, code);
+        FormFixture f;
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        QCOMPARE(grid->colCount(), 6);
+        QCOMPARE(grid->rowCount(), 36);
+        QCOMPARE(grid->cell(col, row), code);
+        QCOMPARE(grid->col(), 0);
+        QCOMPARE(grid->row(), 0);
+    }
+
+    void columnWidthRule_data() {
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<int>("columnWidth");
+        QTest::newRow("700 leaves 4 px") << 700 << 116;
+        QTest::newRow("702 leaves none") << 702 << 117;
+    }
+    void columnWidthRule() {
+        QFETCH(int, clientWidth);
+        QFETCH(int, columnWidth);
+        FormFixture f;
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        const int scrollBar = grid->width() - grid->clientWidth();
+        grid->resize(clientWidth + scrollBar, grid->height());
+        QCOMPARE(grid->clientWidth(), clientWidth);
+        f.form->TabSheet1->applyColumnWidthRule();
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(grid->colWidth(c), columnWidth);
+    }
+
+    // Also while another page is shown: the grid is sized all the same.
+    void windowResizeAppliesTheColumnRule() {
+        FormFixture f;
+        QCOMPARE(f.form->activePageIndex(), 2);
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        f.form->resize(1000, 600);
+        QCOMPARE(grid->colWidth(0), grid->clientWidth() / 6);
+        QVERIFY(grid->clientWidth() > 700);
+    }
+
+    // Swatches inset 3 px in white cells; the focus outline inverts every other edge pixel;
+    // the strip right of the last column shows button face.
+    void cellDrawing() {
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.setActivePageByCode(0);
+        StringGrid* grid = form.TabSheet1->GridColors;
+        grid->setCurrentCell(3, 0); // FFFF33
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        const QImage image = grid->viewport()->grab().toImage();
+        const QRect cell = grid->CellRect(0, 0);
+        QCOMPARE(cell.height(), 25);
+        QCOMPARE(image.pixelColor(cell.left() + 2, cell.top() + 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(cell.left() + 3, cell.top() + 3), QColor(0xFF, 0xFF, 0xCC));
+        QCOMPARE(image.pixelColor(cell.right() - 3, cell.bottom() - 3), QColor(0xFF, 0xFF, 0xCC));
+        QCOMPARE(image.pixelColor(cell.right() - 2, cell.bottom() - 2), QColor(Qt::white));
+        // Unfocused cell: white frame only.
+        QCOMPARE(image.pixelColor(cell.left(), cell.top()), QColor(Qt::white));
+        const QRect current = grid->CellRect(3, 0);
+        QCOMPARE(image.pixelColor(current.left(), current.top()), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(current.left() + 1, current.top()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(current.left() + 4, current.top() + 4), QColor(0xFF, 0xFF, 0x33));
+        const int leftover = grid->clientWidth() - 6 * grid->colWidth(0);
+        if (leftover > 0)
+            QCOMPARE(image.pixelColor(grid->clientWidth() - 1, 5),
+                     grid->palette().color(QPalette::Button));
+    }
+
+    void noFocusOutlineWithoutFocus() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        f.form->TabSheet1->CheckBox1->setFocus();
+        QTRY_VERIFY(!grid->hasFocus());
+        const QImage image = grid->viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+    }
+
+    void doubleClick_data() {
+        QTest::addColumn<bool>("copyOnDoubleClick");
+        QTest::addColumn<bool>("addToPreview");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("copy unticked, add ticked") << false << true << QStringList{"FF0000"} << ""
+                                                   << "Chromwick";
+        QTest::newRow("copy unticked, add unticked")
+            << false << false << QStringList{"FF0000"} << ""
+            << "Chromwick";
+        QTest::newRow("both ticked") << true << true << QStringList{"FF0000"} << "#FF0000"
+                                     << "Chromwick [copy colour : #FF0000]";
+        QTest::newRow("copy only") << true << false << QStringList() << "#FF0000"
+                                   << "Chromwick [copy colour : #FF0000]";
+    }
+    void doubleClick() {
+        QFETCH(bool, copyOnDoubleClick);
+        QFETCH(bool, addToPreview);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, caption);
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.setActivePageByCode(0);
+        SafeColoursPage* page = form.TabSheet1;
+        page->CheckBox1->setChecked(copyOnDoubleClick);
+        page->chbAddToPreview->setChecked(addToPreview);
+        QTest::mouseDClick(page->GridColors->viewport(), Qt::LeftButton, {},
+                           cellCentre(page->GridColors, 3, 4));
+        QCOMPARE(page->GridColors->col(), 3);
+        QCOMPARE(page->GridColors->row(), 4);
+        QCOMPARE(form.TabSheet2->entries(), entries);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(form.windowTitle(), caption);
+    }
+
+    void doubleClickRightOfTheColumnsUsesTheCurrentCell() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        SafeColoursPage* page = f.form->TabSheet1;
+        StringGrid* grid = page->GridColors;
+        const int scrollBar = grid->width() - grid->clientWidth();
+        grid->resize(700 + scrollBar, grid->height());
+        page->applyColumnWidthRule();
+        grid->setCurrentCell(1, 1);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(698, 10));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FFCC00"));
+    }
+
+    void enterAppendsWhateverTheBoxesSay() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        SafeColoursPage* page = f.form->TabSheet1;
+        page->CheckBox1->setChecked(false);
+        page->chbAddToPreview->setChecked(false);
+        page->GridColors->setFocus();
+        QTest::keyClick(page->GridColors, Qt::Key_Return);
+        QTest::keyClick(page->GridColors, Qt::Key_Return);
+        QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FFFFCC", "FFFFCC"}));
+        QCOMPARE(f.form->windowTitle(), QString("Chromwick"));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QTest::keyClick(page->GridColors, Qt::Key_Down);
+        QCOMPARE(page->GridColors->row(), 1);
+    }
+
+    void tooltipOnlyOverTheCurrentCell() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        grid->setCurrentCell(1, 1); // FFCC00
+        const QPoint current = cellCentre(grid, 1, 1);
+        moveMouse(grid, current);
+        QCOMPARE(grid->hint(), QString("FFCC00 : 255;204;0"));
+        QHelpEvent atCurrent(QEvent::ToolTip, current, grid->viewport()->mapToGlobal(current));
+        QCoreApplication::sendEvent(grid->viewport(), &atCurrent);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("FFCC00 : 255;204;0"));
+
+        const QPoint other = cellCentre(grid, 2, 1);
+        moveMouse(grid, other);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QHelpEvent atOther(QEvent::ToolTip, other, grid->viewport()->mapToGlobal(other));
+        QCoreApplication::sendEvent(grid->viewport(), &atOther);
+        QVERIFY(!QToolTip::isVisible());
+    }
+};
+
+QTEST_MAIN(TestSafeColours)
+#include "test_safecolours.moc"

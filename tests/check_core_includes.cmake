@@ -1,0 +1,13 @@
+# Fails when a source of the pure core includes a QtGui or QtWidgets header.
+file(GLOB_RECURSE _sources ${ROOT}/colour/* ${ROOT}/store/*)
+set(_bad "")
+foreach(_f IN LISTS _sources)
+  file(STRINGS ${_f} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QWidget|QColor|QImage|QPixmap|QFont|QApplication|QGuiApplication|QPainter)")
+  if(_lines)
+    list(APPEND _bad "${_f}: ${_lines}")
+  endif()
+endforeach()
+if(_bad)
+  message(FATAL_ERROR "GUI headers in the core:\n${_bad}")
+endif()
+message(STATUS "core include check passed")

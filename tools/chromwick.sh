@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12), builds, then either starts Chromwick or runs every test.
+#   bash tools/chromwick.sh run    build and start the program
+#   bash tools/chromwick.sh test   build and run all tests headless
+set -euo pipefail
+
+mode="${1:-run}"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${CHROMWICK_BUILD_DIR:-$root/build}"
+
+build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins fontconfig fonts-dejavu-core)
+test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils)
+
+install_missing() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$build" -j"$(nproc)"
+}
+
+case "$mode" in
+run)
+    install_missing "${build_packages[@]}"
+    configure_and_build -DBUILD_TESTING=OFF -DCHROMWICK_BENCH=OFF
+    exec "$build/src/app/chromwick"
+    ;;
+test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    configure_and_build -DBUILD_TESTING=ON -DCHROMWICK_WERROR=ON
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
