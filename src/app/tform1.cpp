@@ -2,22 +2,32 @@
 
 #include "app/anchors.h"
 #include "app/fonts.h"
+#include "app/formsettings.h"
 #include "app/hintstyle.h"
 #include "app/othercolourspage.h"
 #include "app/previewpage.h"
 #include "app/safecolourspage.h"
+#include "app/settingslocation.h"
 #include "app/stringgrid.h"
 #include "app/uiseam.h"
+
+#include "store/linetext.h"
+#include "store/settingsfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -25,8 +35,12 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(UiSeam* seam, QWidget* parent) : QWidget(parent) {
+    // The hint pause lives in the application style; set it before any control exists, since
+    // changing the style later re-polishes the controls and loses their colours.
+    installHintPause(100);
     setSeam(seam);
     Form1 = this;
+    programFolder = QCoreApplication::applicationDirPath();
     setFont(pixelFont("Trebuchet MS", 13));
     setBackgroundRole(QPalette::Button);
     resize(kOuterWidth, kOuterHeight);
@@ -115,7 +129,6 @@ void TForm1::FormCreate() {
     Quit1->setShortcut(QKeySequence(Qt::Key_Escape));
     GetColourScreen1->setShortcut(QKeySequence(Qt::Key_F11));
     TabSheet2->checkFirstRole();
-    installHintPause(100);
     TabSheet2->makeListMultiSelecting();
     listSeparator = " ";
 }
@@ -137,7 +150,10 @@ void TForm1::FormShow() {
     TabSheet1->applyColumnWidthRule();
     savedTitle = kApplicationTitle;
     TabSheet1->fillGrid();
-    settingsFilePath = QCoreApplication::applicationDirPath() + "/chromwick2.preview";
+    settingsFilePath =
+        QDir(settingsFolderFor(programFolder, isFolderWritable(programFolder),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)))
+            .filePath(chromwick::kSettingsFileName);
     if (Tag == 0) {
         TabSheet3->applyFirstShowValues();
         readSettingsAtFirstShow();
@@ -146,9 +162,55 @@ void TForm1::FormShow() {
     Tag = 1;
 }
 
-void TForm1::readSettingsAtFirstShow() {}
+// An error here ends the show's steps: the standard error box names it, the picker cursor is
+// not installed and the next show tries again.
+void TForm1::readSettingsAtFirstShow() {
+    if (!QFileInfo::exists(settingsFilePath))
+        return;
+    try {
+        const QStringList lines =
+            chromwick::readLineText(chromwick::readFileBytes(settingsFilePath));
+        FormSettingsTarget target(*this);
+        chromwick::applySettingsLines(lines, target);
+    } catch (...) {
+        m_settingsReadFailed = true;
+        throw;
+    }
+    UpdateExample();
+    Tag = 1;
+}
 
-void TForm1::writeSettingsAtClose() {}
+// Write errors are dropped silently: closing never fails. Only a failed free-space query of
+// the current folder's file system skips the write.
+void TForm1::writeSettingsAtClose() {
+    const QStorageInfo storage(QDir::currentPath());
+    if (!storage.isValid() || !storage.isReady())
+        return;
+    const QByteArray bytes =
+        chromwick::writeLineText(chromwick::writeSettingsLines(settingsOfForm(*this)));
+    try {
+        QDir().mkpath(QFileInfo(settingsFilePath).absolutePath());
+        keepUnreadableSettingsFile();
+        chromwick::writeFileAtomically(settingsFilePath, bytes);
+    } catch (const std::exception&) {
+    }
+}
+
+// A file that could not be read still holds the user's list: keep it once, before it is
+// first overwritten.
+void TForm1::keepUnreadableSettingsFile() {
+    if (!m_settingsReadFailed || m_settingsBackupKept)
+        return;
+    const QString backup = settingsFilePath + ".bak";
+    QFile::remove(backup);
+    if (QFile::copy(settingsFilePath, backup))
+        m_settingsBackupKept = true;
+}
+
+QString TForm1::fileDialogFolder() const {
+    return dialogFolderFor(programFolder, isFolderWritable(programFolder),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

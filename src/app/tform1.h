@@ -46,6 +46,8 @@ public:
     QString settingsFilePath;
     int captureMonitorIndex = 0;
     int Tag = 0; // first-show flag
+    // The folder the program runs from; the settings file lives there when it is writable.
+    QString programFolder;
 
     // Life cycle.
     void FormCreate();
@@ -68,6 +70,9 @@ public:
     void UpdateExample();
     // Appends an entry at the end of the preview list.
     void appendToPreview(const QString& entry);
+
+    // Where the open and save dialogs start.
+    QString fileDialogFolder() const;
 
     // The active page, -1 when none; setting it by code runs no change handler.
     int activePageIndex() const;
@@ -116,6 +121,7 @@ private:
     void copyFromOtherColoursPage();
     void readSettingsAtFirstShow();
     void writeSettingsAtClose();
+    void keepUnreadableSettingsFile();
     static QString currentErrorMessage();
 
     std::unique_ptr<UiSeam> m_ownSeam;
@@ -123,6 +129,8 @@ private:
     QWidget* m_noPage = nullptr; // hidden page that stands for "no page active"
     bool m_settingPageByCode = false;
     bool m_outerSizeFitted = false;
+    bool m_settingsReadFailed = false; // the file on disk holds what could not be read
+    bool m_settingsBackupKept = false;
 };
 
 // The one instance, set while it exists.

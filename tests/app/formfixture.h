@@ -5,16 +5,20 @@
 #include "recordingseam.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 struct FormFixture {
     RecordingSeam seam;
+    // The program's folder as the window sees it: the settings file goes here.
+    QTemporaryDir programFolder;
     std::unique_ptr<TForm1> form;
 
     explicit FormFixture(bool show = true) {
         QApplication::setApplicationName("Chromwick");
         form = std::make_unique<TForm1>(&seam);
+        form->programFolder = programFolder.path();
         if (show) {
             form->show();
             (void)QTest::qWaitForWindowExposed(form.get());

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# End to end under a real X server: an installed copy is changed through its window, quits
+# with Esc, and its settings file holds exactly what was changed; the next start restores it
+# and writes the same file again.
+#   settings_roundtrip.sh <build dir>
+set -euo pipefail
+
+build="$1"
+for tool in xvfb-run xdotool cmake; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+mkdir -p "$work/cwd" "$work/config"
+settings="$work/prefix/bin/chromwick2.preview"
+
+cat > "$work/session.sh" <<'SESSION'
+#!/usr/bin/env bash
+# Runs inside Xvfb (1024 x 768, no window manager): the window sits centred at (137, 121).
+set -euo pipefail
+binary="$1"; phase="$2"
+"$binary" &
+pid=$!
+wid=""
+for _ in $(seq 50); do
+    wid=$(xdotool search --onlyvisible --name '^Chromwick' 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+done
+sleep 1
+# No window manager here: give the window the keyboard focus ourselves.
+xdotool windowfocus --sync "$wid"
+if [ "$phase" = first ]; then
+    xdotool mousemove 872 185 click 1; sleep 0.4      # the "Safe Colours (216)" tab
+    xdotool mousemove 200 153 click --repeat 2 --delay 80 1; sleep 0.4   # double-click FFFFCC
+    xdotool mousemove 300 203 click --repeat 2 --delay 80 1; sleep 0.4   # double-click FF9933
+    xdotool mousemove 662 132 click 1; sleep 0.4      # untick "Copy to clipboard with Double click "
+fi
+xdotool mousemove 500 400; sleep 0.2
+xdotool windowfocus --sync "$wid"
+xdotool key Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "the window did not close on Esc" >&2
+    kill "$pid"
+    exit 1
+fi
+wait "$pid"
+SESSION
+chmod +x "$work/session.sh"
+
+run_session() {
+    (cd "$work/cwd" && XDG_CONFIG_HOME="$work/config" \
+        xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work/prefix/bin/chromwick" "$1")
+}
+
+expected=$(printf '%s\r\n' 1 0 0 0 1 0 "Trebuchet MS" 10 0 1 1 0 FFFFCC FF9933)
+
+run_session first
+[ -f "$settings" ] || { echo "no settings file at $settings"; exit 1; }
+if [ "$(cat "$settings")" != "$expected" ] || [ "$(tail -c 2 "$settings" | od -An -c | tr -d ' ')" != '\r\n' ]; then
+    echo "first close wrote:"; od -c "$settings"; exit 1
+fi
+cp "$settings" "$work/first"
+
+run_session second
+if ! cmp -s "$settings" "$work/first"; then
+    echo "second close wrote something else:"; od -c "$settings"; exit 1
+fi
+[ ! -e "$work/prefix/bin/chromwick2.preview.bak" ] || { echo "unexpected backup"; exit 1; }
+echo "settings round trip passed"
