@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 const QSize GradientSheet::kDesignSize(511, 425);
 
@@ -37,7 +38,9 @@ GradientSheet::GradientSheet(TForm1* form, const ColourListBox* list, QWidget* p
     auto* anchors = new AnchorLayout(this, kDesignSize);
     chbHorizGrad = new QCheckBox("Horizontal", this);
     chbHorizGrad->setChecked(true);
-    anchors->add(chbHorizGrad, QRect(5, 9, 68, 17), kAnchorsLeftTop);
+    // Wide enough for its caption where the font falls back to a wider family.
+    anchors->add(chbHorizGrad, QRect(5, 9, std::max(68, chbHorizGrad->sizeHint().width()), 17),
+                 kAnchorsLeftTop);
     connect(chbHorizGrad, &QCheckBox::toggled, this,
             [this] { m_form->guarded([this] { chbHorizGradClick(); }); });
 

@@ -33,6 +33,8 @@ MockPage::MockPage(QWidget* parent) : QWidget(parent) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAutoFillBackground(false);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Drawn in its font colour whatever background role the window gives its children.
+    Label1->setForegroundRole(QPalette::WindowText);
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(palette);
