@@ -55,7 +55,7 @@ SESSION
 chmod +x "$work/session.sh"
 
 run_session() {
-    (cd "$work/cwd" && XDG_CONFIG_HOME="$work/config" \
+    (cd "$work/cwd" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
         xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work/prefix/bin/chromwick" "$1")
 }
 
