@@ -63,6 +63,9 @@ private slots:
     void clickShowsEntryDetails();
     void extendedSelection();
     void pressOnSelectedEntryKeepsTheSelection();
+    void modifierPressOnUnselectedEntryStartsNoDrag_data();
+    void modifierPressOnUnselectedEntryStartsNoDrag();
+    void moveWithinTheThresholdIsNoDrag();
     void drop_data();
     void drop();
     void dropBelowTheLastEntryOnlyClearsTheKind();
@@ -226,6 +229,49 @@ void TestPreviewList::pressOnSelectedEntryKeepsTheSelection() {
     clickEntry(list, 2, Qt::ShiftModifier);
     QCOMPARE(page->selectionCount(), 3);
     QVERIFY(list->isSelected(3) && !list->isSelected(1));
+}
+
+void TestPreviewList::modifierPressOnUnselectedEntryStartsNoDrag_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("Ctrl") << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 4;
+}
+
+// Ctrl or Shift on an unselected entry only changes the selection.
+void TestPreviewList::modifierPressOnUnselectedEntryStartsNoDrag() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selectedAfter);
+
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, kLetters);
+    ColourListBox* list = page->ColorBox1;
+    clickEntry(list, 0);
+    dragFromTo(list, entryCentre(list, 3), entryCentre(list, 5), modifiers);
+    QVERIFY(!list->isDragging());
+    QCOMPARE(orderOf(page), QString("ABCDEF"));
+    QCOMPARE(page->selectionCount(), selectedAfter);
+    QCOMPARE(page->currentEntryIndex(), 3);
+    QVERIFY(listCommandsEnabled(page)); // no drop happened
+}
+
+void TestPreviewList::moveWithinTheThresholdIsNoDrag() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, kLetters);
+    ColourListBox* list = page->ColorBox1;
+    const QRect first = list->itemRect(1);
+    const QPoint from(first.center().x(), first.bottom() - 1);
+    const QPoint to(first.center().x(), first.bottom() + 3); // on entry 2, a few pixels away
+    QVERIFY((to - from).manhattanLength() < QApplication::startDragDistance());
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), to);
+    QVERIFY(!list->isDragging());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(orderOf(page), QString("ABCDEF"));
+    QVERIFY(listCommandsEnabled(page));
+    QCOMPARE(page->LabelColorName->text(), QString("B"));
 }
 
 void TestPreviewList::drop_data() {
