@@ -1,40 +1,52 @@
 #include "app/othercolourspage.h"
 
+#include "app/anchors.h"
+#include "app/colourcheck.h"
+#include "app/namedcolourbox.h"
+#include "app/screenpicker.h"
 #include "app/stringgrid.h"
 #include "app/tform1.h"
 
-#include <QComboBox>
-#include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 
-OtherColoursPage::OtherColoursPage(TForm1* form) : QWidget(form), m_form(form) {
-    edWebColorcheck = new QLineEdit("FFFFFF", this);
-    edWebColorcheck->setGeometry(597, 64, 51, 21);
-    edRGBcheck = new QLineEdit("255;255;255", this);
-    edRGBcheck->setReadOnly(true);
-    edRGBcheck->setGeometry(597, 91, 100, 21);
-    BoxHtmlName = new QComboBox(this);
-    BoxHtmlName->setGeometry(248, 8, 185, 26);
-    Label8 = new QLabel(this);
-    Label8->setGeometry(8, 40, 689, 18);
-    GridChoice = new StringGrid(this);
-    GridChoice->setFixedCols(1);
-    GridChoice->setColRowCount(5, 1);
-    GridChoice->setDefaultColWidth(105);
-    GridChoice->setDefaultRowHeight(44);
-    GridChoice->setGeometry(8, 64, 545, 48);
+OtherColoursPage::OtherColoursPage(TForm1* form) : QWidget(form) {
+    auto* anchors = new AnchorLayout(this, QSize(712, 481));
+    check = new ColourCheck(form, this, *anchors);
+    picker = new ScreenPicker(form, *check, this, *anchors);
+
+    edWebColorcheck = check->edWebColorcheck;
+    edRGBcheck = check->edRGBcheck;
+    BoxHtmlName = check->BoxHtmlName;
+    Label8 = check->Label8;
+    GridChoice = check->GridChoice;
+
+    const QList<QWidget*> tabOrder = {picker->Button1,    check->edRGBcheck, check->edWebColorcheck,
+                                      check->BtnCheck,    check->Button3,    check->BoxHtmlName,
+                                      picker->ScrollBox1, check->chAutoAdd,  check->GridChoice,
+                                      check->Button2};
+    for (int i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void OtherColoursPage::applyMonitorRule() {}
+void OtherColoursPage::applyMonitorRule() {
+    picker->applyMonitorRule();
+}
 
-void OtherColoursPage::applyFirstShowValues() {}
+void OtherColoursPage::applyFirstShowValues() {
+    check->applyFirstShowValues();
+}
 
-void OtherColoursPage::installPickerCursor() {}
+void OtherColoursPage::installPickerCursor() {
+    picker->installPickerCursor();
+}
 
 void OtherColoursPage::applyStripColumnWidths() {
-    const int w = (GridChoice->clientWidth() - 105) / 4;
-    for (int c = 1; c <= 4; ++c)
-        GridChoice->setColWidth(c, w);
+    check->applyStripColumnWidths();
 }
 
-void OtherColoursPage::GetColourScreen1Click() {}
+void OtherColoursPage::GetColourScreen1Click() {
+    picker->GetColourScreen1Click();
+}

@@ -1,10 +1,12 @@
 #pragma once
-// Page 2: the colour check and the screen colour picker.
+// Page 2, "Other Colours": the colour check and the screen colour picker.
 #include <QWidget>
 
-class QComboBox;
+class ColourCheck;
+class NamedColourBox;
 class QLabel;
 class QLineEdit;
+class ScreenPicker;
 class StringGrid;
 class TForm1;
 
@@ -13,18 +15,20 @@ class OtherColoursPage : public QWidget {
 public:
     explicit OtherColoursPage(TForm1* form);
 
+    ColourCheck* check = nullptr;
+    ScreenPicker* picker = nullptr;
+
+    // The check's controls the window reads directly.
     QLineEdit* edWebColorcheck = nullptr;
     QLineEdit* edRGBcheck = nullptr;
-    QComboBox* BoxHtmlName = nullptr;
+    NamedColourBox* BoxHtmlName = nullptr;
     QLabel* Label8 = nullptr;
     StringGrid* GridChoice = nullptr;
 
+    // Run by the window's show and resize handling.
     void applyMonitorRule();
     void applyFirstShowValues();
     void installPickerCursor();
     void applyStripColumnWidths();
     void GetColourScreen1Click();
-
-private:
-    TForm1* m_form;
 };
