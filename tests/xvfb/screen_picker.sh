@@ -1,11 +1,16 @@
 #!/bin/bash
 # The real program on a virtual X server: a window of a known colour lies on the screen, the
 # program captures the screen ("Get Colour from Screen"), a click on that area of the
-# screenshot checks the colour, and Ctrl+C on the page copies "#" and its code.
-# Usage: screen_picker.sh <chromwick executable>. Exit code 77: the tools are missing.
+# screenshot checks the colour, and Ctrl+C on the page copies "#" and its code. A second window
+# of another colour beside it tells whether the picture shows one screen pixel per pixel.
+# Usage: screen_picker.sh <chromwick executable> [scale factor 1 or 2]. With 2 the program runs
+# with QT_SCALE_FACTOR=2 and the screenshot must still hold the screen's device pixels.
+# Exit code 77: the tools are missing.
 set -u
 program=$1
-expected="#12AB56"
+scale=${2:-1}
+green="#12AB56"
+pink="#AB1256"
 
 for tool in xvfb-run xauth xdotool xclip display; do
     if ! command -v "$tool" >/dev/null; then
@@ -14,7 +19,7 @@ for tool in xvfb-run xauth xdotool xclip display; do
     fi
 done
 if [ -z "${CHROMWICK_UNDER_XVFB:-}" ]; then
-    CHROMWICK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    CHROMWICK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 $((1280 * scale))x$((1024 * scale))x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -34,13 +39,17 @@ fail() {
 # A private copy: the program keeps its settings file beside itself.
 cp "$program" "$work/chromwick"
 
-# The known colour: a 240 × 240 window at the top left corner of the screen.
-display -geometry +0+0 -size 240x240 "xc:$expected" &
+# The known colours: 240 × 240 windows at (0, 0) and (300, 0) on the screen.
+display -geometry +0+0 -size 240x240 "xc:$green" &
 pids+=($!)
-xdotool search --sync --onlyvisible --name "^ImageMagick: " >/dev/null ||
-    fail "the colour window did not appear"
+display -geometry +300+0 -size 240x240 "xc:$pink" &
+pids+=($!)
+for colour in "$green" "$pink"; do
+    xdotool search --sync --onlyvisible --name "^ImageMagick: $colour" >/dev/null ||
+        fail "the colour window $colour did not appear"
+done
 
-QT_QPA_PLATFORM=xcb "$work/chromwick" &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$work/chromwick" &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Chromwick$" | head -n 1)
 [ -n "$window" ] || fail "the program's window did not appear"
@@ -52,7 +61,7 @@ is_shown() {
 
 # "Get Colour from Screen" at the top left of the page: the window hides, the monitor is
 # copied after half a second, the window comes back.
-xdotool mousemove --window "$window" 60 20 click 1
+xdotool mousemove --window "$window" $((60 * scale)) $((20 * scale)) click 1
 for _ in $(seq 30); do
     is_shown || break
     sleep 0.1
@@ -63,19 +72,29 @@ for _ in $(seq 100); do
 done
 is_shown || fail "the window did not come back"
 
-# The screenshot starts at (8, 140) on the page: 60 pixels further in lies screen pixel
-# (about 60, 60), inside the colour window. A slow machine may still be drawing the window:
-# click again until the copy comes back.
-copied=""
-for _ in $(seq 10); do
-    sleep 0.5
-    xdotool mousemove --window "$window" 74 204 click 1
+# Clicks the screenshot (dx, dy) device pixels from its top left corner, copies the checked
+# colour with Ctrl+C and prints it. The screenshot starts at (8, 140) on the page, in logical
+# pixels; xdotool counts device pixels.
+pick() {
+    xdotool mousemove --window "$window" $((12 * scale + $1)) $((144 * scale + $2)) click 1
     sleep 0.3
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers ctrl+c
     sleep 0.3
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-    [ "$copied" = "$expected" ] && break
+    timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+# Screen pixel (200, 200) lies in the green window. A slow machine may still be drawing the
+# picture: click again until the copy comes back.
+copied=""
+for _ in $(seq 10); do
+    sleep 0.5
+    copied=$(pick 200 200)
+    [ "$copied" = "$green" ] && break
 done
-[ "$copied" = "$expected" ] || fail "copied '$copied', expected '$expected'"
-echo "PASS: the screenshot's pixel was checked and copied as $copied"
+[ "$copied" = "$green" ] || fail "copied '$copied' at (200, 200), expected '$green'"
+# Screen pixel (360, 200) lies in the pink one: a picture shown at half or double size would
+# give black or green here.
+copied=$(pick 360 200)
+[ "$copied" = "$pink" ] || fail "copied '$copied' at (360, 200), expected '$pink'"
+echo "PASS: the screenshot's pixels were checked and copied (scale $scale)"
