@@ -48,6 +48,8 @@ public:
     QRect itemRect(int index) const;
     void scrollToEntry(int index);
     bool isDragging() const { return m_dragging; }
+    // Esc during a drag: nothing is dropped.
+    void cancelDrag() { endDrag(); }
 
     // Draws one entry inside its rectangle.
     std::function<void(QPainter&, int index, const QRect& rect, ItemState state)> onDrawItem;

@@ -125,8 +125,8 @@ void GradientSheet::SpeedButton2Click() {
 }
 
 void GradientSheet::sbSaveGradientClick() {
-    const QString path = m_form->seam().saveFileName(m_form, QCoreApplication::applicationDirPath(),
-                                                     "bitmap(*.bmp)", "bmp");
+    const QString path =
+        m_form->seam().saveFileName(m_form, m_form->fileDialogFolder(), "bitmap(*.bmp)", "bmp");
     if (path.isEmpty())
         return;
     // BMP whatever extension the chosen name has.

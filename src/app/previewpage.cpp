@@ -40,10 +40,6 @@ const QSize kPanelDesignSize(164, 481);
 constexpr int kPanelWidth = 164;
 constexpr Anchors kAnchorsLeftBottom = Anchors(Anchor::Left) | Anchor::Bottom;
 
-QString programFolder() {
-    return QCoreApplication::applicationDirPath();
-}
-
 QLabel* labelAt(QWidget* parent, AnchorLayout* anchors, const QString& text, const QRect& rect,
                 Anchors sides) {
     auto* label = new QLabel(text, parent);
@@ -349,8 +345,8 @@ void PreviewPage::ClearList1Click() {
 }
 
 void PreviewPage::Open1Click() {
-    const QString path =
-        m_form->seam().openFileName(m_form, programFolder(), chromwick::kColourListFilter);
+    const QString path = m_form->seam().openFileName(m_form, m_form->fileDialogFolder(),
+                                                     chromwick::kColourListFilter);
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
@@ -360,8 +356,9 @@ void PreviewPage::Open1Click() {
 }
 
 void PreviewPage::Saveas1Click() {
-    const QString path = m_form->seam().saveFileName(
-        m_form, programFolder(), chromwick::kColourListFilter, chromwick::kColourListSuffix);
+    const QString path =
+        m_form->seam().saveFileName(m_form, m_form->fileDialogFolder(),
+                                    chromwick::kColourListFilter, chromwick::kColourListSuffix);
     if (path.isEmpty())
         return;
     chromwick::writeColourListFile(path, ColorBox1->entries());

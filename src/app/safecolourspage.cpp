@@ -21,6 +21,7 @@ QCheckBox* headerCheckBox(QWidget* parent, const QString& caption) {
     box->setFont(pixelFont("Tahoma", 11));
     box->setChecked(true);
     box->setAutoFillBackground(true);
+    box->setBackgroundRole(QPalette::Window); // not the window's button face
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::yellow);
@@ -41,6 +42,7 @@ void SafeColoursPage::createHeader() {
     Label11 = new QLabel(" Select Colour:", this);
     Label11->setFont(pixelFont("Trebuchet MS", 15, true));
     Label11->setAutoFillBackground(true);
+    Label11->setBackgroundRole(QPalette::Window);
     QPalette palette = Label11->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x99));

@@ -256,6 +256,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && TabSheet2->ColorBox1->isDragging()) {
+                TabSheet2->ColorBox1->cancelDrag(); // Esc ends the drag, not the program
+                event->accept();
+                return true;
+            }
             const QKeySequence pressed(key->keyCombination());
             for (QAction* action : PopupMenu1->actions()) {
                 if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
@@ -310,11 +315,20 @@ void TForm1::Copycolour1Click() {
     }
 }
 
+namespace {
+
+// The code field may hold a code typed with its "#": copy one "#", never two.
+QString withHash(const QString& code) {
+    return code.startsWith('#') ? code : "#" + code;
+}
+
+} // namespace
+
 // A selection of exactly two characters in the RGB field copies nothing.
 void TForm1::copyFromOtherColoursPage() {
     const int selection = TabSheet3->edRGBcheck->selectedText().length();
     if (selection < 2)
-        CopyStringColour("#" + TabSheet3->edWebColorcheck->text());
+        CopyStringColour(withHash(TabSheet3->edWebColorcheck->text()));
     else if (selection > 2)
         CopyStringColour(TabSheet3->edRGBcheck->text());
 }

@@ -4,6 +4,7 @@
 #include "app/safecolourspage.h"
 #include "app/stringgrid.h"
 #include "formfixture.h"
+#include "previewhelpers.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -82,6 +83,14 @@ private slots:
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #336699]"));
+    }
+
+    // A code typed with its "#" is copied with one "#", not two.
+    void copyOfACodeTypedWithHash() {
+        FormFixture f;
+        f.form->TabSheet3->edWebColorcheck->setText("#336699");
+        f.form->Copycolour1Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
     }
 
     void titleFlashTimerDoesNotRestart() {
@@ -167,6 +176,24 @@ private slots:
         QVERIFY(!lines[1].isEmpty());
         QCOMPARE(lines[2], QString());
         QCOMPARE(lines[3], QString("Program for web-developers."));
+    }
+
+    void escapeDuringAListDragCancelsTheDragNotTheProgram() {
+        FormFixture f;
+        PreviewPage* page = openPreviewPage(*f.form);
+        addEntries(page, {"111111", "222222", "333333"});
+        ColourListBox* list = page->ColorBox1;
+        QWidget* viewport = list->viewport();
+        const QPoint from = entryCentre(list, 0);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 1, 0));
+        QTest::mouseMove(viewport, entryCentre(list, 2));
+        QVERIFY(list->isDragging());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(f.form->isVisible());
+        QVERIFY(!list->isDragging());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, entryCentre(list, 2));
+        QCOMPARE(page->entries(), QStringList({"111111", "222222", "333333"}));
     }
 
     void escapeQuits() {

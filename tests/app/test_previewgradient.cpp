@@ -349,7 +349,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     f.seam.saveAnswers = {path};
     QTest::mouseClick(sheet->sbSaveGradient, Qt::LeftButton);
     QCOMPARE(f.seam.texts(), QStringList{});
-    QCOMPARE(f.seam.dialogFolders, QStringList{QCoreApplication::applicationDirPath()});
+    QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
     QCOMPARE(f.seam.dialogFilters, QStringList{"bitmap(*.bmp)"});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"bmp"});
 

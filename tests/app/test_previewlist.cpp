@@ -625,7 +625,7 @@ void TestPreviewList::saveAsWritesExactBytes() {
     page->Saveas1->trigger();
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(fileBytes(path), bytes);
-    QCOMPARE(f.seam.dialogFolders, QStringList{QCoreApplication::applicationDirPath()});
+    QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
     QCOMPARE(f.seam.dialogFilters, QStringList{"colours list(*.colours)"});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
 
@@ -635,7 +635,7 @@ void TestPreviewList::saveAsWritesExactBytes() {
     f.seam.openAnswers = {path};
     page->Open1->trigger();
     QCOMPARE(page->entries(), entries);
-    QCOMPARE(f.seam.dialogFolders.last(), QCoreApplication::applicationDirPath());
+    QCOMPARE(f.seam.dialogFolders.last(), f.programFolder.path());
     QCOMPARE(f.seam.dialogFilters.last(), QString("colours list(*.colours)"));
 }
 

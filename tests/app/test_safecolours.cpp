@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -109,6 +110,17 @@ private slots:
         if (leftover > 0)
             QCOMPARE(image.pixelColor(grid->clientWidth() - 1, 5),
                      grid->palette().color(QPalette::Button));
+    }
+
+    void headerIsABlackStripWithYellowTexts() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        SafeColoursPage* page = f.form->TabSheet1;
+        QCOMPARE(page->Label11->grab().toImage().pixelColor(1, 1), QColor(Qt::black));
+        QCOMPARE(page->CheckBox1->grab().toImage().pixelColor(page->CheckBox1->width() - 1, 1),
+                 QColor(Qt::black));
+        QCOMPARE(page->Label11->palette().color(page->Label11->foregroundRole()),
+                 QColor(0xFF, 0xFF, 0x99));
     }
 
     void noFocusOutlineWithoutFocus() {
