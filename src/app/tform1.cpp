@@ -11,6 +11,7 @@
 #include "app/stringgrid.h"
 #include "app/uiseam.h"
 
+#include "appversion.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
 
@@ -93,6 +94,7 @@ void TForm1::createFrame() {
     m_noPage = new QWidget;
     PageControl1->addTab(m_noPage, QString());
     PageControl1->setTabVisible(kPageCount, false);
+    PageControl1->setTabEnabled(kPageCount, false); // keyboard page moves skip it
     PageControl1->setCurrentIndex(2);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!m_settingPageByCode)
@@ -422,9 +424,10 @@ void TForm1::GetColourScreen1Click() {
 }
 
 void TForm1::about1Click() {
-    showInformation(
-        QStringLiteral("\r\nChromwick 3.0.0.0: web-safe colours, previews, gradients "
-                       "and a screen colour picker.\r\n\r\nProgram for web-developers."));
+    const QString notice = QString("%1 %2: web-safe colours, previews, gradients and a screen "
+                                   "colour picker.")
+                               .arg(kApplicationName, kApplicationVersion);
+    showInformation("\r\n" + notice + "\r\n\r\nProgram for web-developers.");
 }
 
 void TForm1::Quit1Click() {

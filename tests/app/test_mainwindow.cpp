@@ -131,6 +131,23 @@ private slots:
         QCOMPARE(f.form->activePageIndex(), 0);
     }
 
+    // Ctrl+Tab moves through the three pages with wrap-around and never to "no page".
+    void ctrlTabCyclesThePages() {
+        FormFixture f;
+        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        f.form->PageControl1->setFocus();
+        QList<int> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(f.form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+            visited << f.form->activePageIndex();
+        }
+        QCOMPARE(visited, QList<int>({0, 1, 2, 0}));
+        QTest::keyClick(f.form->PageControl1, Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.form->activePageIndex(), 2);
+        QCOMPARE(updates.count(), 5);
+    }
+
     void settingThePageByCodeRunsNoChangeHandler() {
         FormFixture f;
         QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
