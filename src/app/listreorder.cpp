@@ -4,12 +4,11 @@
 
 namespace {
 
-// Moves entry `from` to index `to`: the others keep their order. The moved entry is unselected.
+// Moves entry `from` to index `to`: the others keep their order. The moved entry is unselected;
+// a move onto its own index is no move and changes nothing, its selected flag included.
 void moveEntry(ListState& list, int from, int to) {
-    if (from == to) {
-        list.selected[from] = 0;
+    if (from == to)
         return;
-    }
     list.entries.move(from, to);
     auto first = list.selected.begin();
     if (from < to)

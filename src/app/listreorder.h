@@ -18,7 +18,8 @@ struct ListState {
 //   the target when the target lies above the current entry, behind it otherwise. When the
 //   target is itself selected the block takes the place of the nearest unselected entry on
 //   that side.
-// Moved or rewritten entries come back unselected; the caret follows the current entry.
+// Moved or rewritten entries come back unselected (an unlabelled entry dropped on itself is not
+// moved and keeps its flag); the caret follows the current entry.
 void dropEntries(ListState& list, int target, int labelled);
 
 // Removes every selected entry in one pass. The caret stays at the index of the first removed

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -60,6 +61,15 @@ PreviewPage::PreviewPage(TForm1* form) : QWidget(form), m_form(form) {
     createListMenu();
 }
 
+bool PreviewPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabSet1 && (event->type() == QEvent::MouseButtonPress ||
+                               event->type() == QEvent::MouseButtonDblClick)) {
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // --- layout ---
 
 void PreviewPage::createFrame() {
@@ -89,13 +99,15 @@ void PreviewPage::createFrame() {
     TabSet1->addTab("Linear Gradient");
     anchors->add(TabSet1, QRect(9, 444, 523, 21),
                  Anchors(Anchor::Left) | Anchor::Right | Anchor::Bottom);
-    // Every click runs the switch, also on the tab already shown.
+    // Every left click runs the switch: on the tab already shown, and on the bar beside the tabs
+    // for the tab that is shown. Other buttons leave the tab set alone.
+    TabSet1->installEventFilter(this);
     connect(TabSet1, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index < 0)
-            return;
-        m_tabSetByClick = true;
-        TabSet1->setCurrentIndex(index);
-        m_tabSetByClick = false;
+        if (index >= 0) {
+            m_tabSetByClick = true;
+            TabSet1->setCurrentIndex(index);
+            m_tabSetByClick = false;
+        }
         m_form->guarded([this] { TabSet1Click(); });
     });
     connect(TabSet1, &QTabBar::currentChanged, this, [this] {

@@ -104,6 +104,9 @@ public:
     void TabSet1Click();
     void ViewGradient();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createFrame();
     void createPanel();

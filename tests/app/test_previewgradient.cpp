@@ -61,6 +61,7 @@ private slots:
     void tabSwitchForcesRoles();
     void returningRestoresCaptionsNotMarks();
     void clickOnShownTabRunsTheSwitchAgain();
+    void otherButtonsLeaveTheTabSetAlone();
     void viewGradientColours_data();
     void viewGradientColours();
     void directionAndOffsetRegenerate();
@@ -69,6 +70,7 @@ private slots:
     void okWithZeroSize();
     void upDownSteps();
     void typedSizesAreKeptInRange();
+    void savesWholeBitmapAsBmp_data();
     void savesWholeBitmapAsBmp();
     void saveErrorShowsTheStandardBox();
     void fillClipsToTheSmallerOfImageAndBitmap();
@@ -146,11 +148,37 @@ void TestPreviewGradient::clickOnShownTabRunsTheSwitchAgain() {
     clickTab(page, 1);
     QVERIFY(page->CheckListBox1->checked(1));
     QVERIFY(!pictureOf(page).isNull());
+    // A click on the bar beside the tabs runs the switch for the tab that is shown.
+    const QPoint besideTheTabs(page->TabSet1->tabRect(1).right() + 20,
+                               page->TabSet1->tabRect(1).center().y());
+    QCOMPARE(page->TabSet1->tabAt(besideTheTabs), -1);
+    page->CheckListBox1->setChecked(2, false);
+    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, besideTheTabs);
+    QCOMPARE(page->TabSet1->currentIndex(), 1);
+    QVERIFY(page->CheckListBox1->checked(2));
     // On the mock page, too.
     clickTab(page, 0);
     page->CheckListBox1->setCaption(0, "x");
     clickTab(page, 0);
     QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
+    page->CheckListBox1->setCaption(0, "x");
+    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, besideTheTabs);
+    QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
+}
+
+// Only the left button clicks the tab set.
+void TestPreviewGradient::otherButtonsLeaveTheTabSetAlone() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(page->TabSet1, button, {}, page->TabSet1->tabRect(1).center());
+        QCOMPARE(page->TabSet1->currentIndex(), 0);
+        QCOMPARE(page->Notebook1->currentIndex(), 0);
+        QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
+    }
+    page->CheckListBox1->setCaption(0, "x");
+    QTest::mouseDClick(page->TabSet1, Qt::RightButton, {}, page->TabSet1->tabRect(0).center());
+    QCOMPARE(page->CheckListBox1->caption(0), QString("x"));
 }
 
 void TestPreviewGradient::viewGradientColours_data() {
@@ -333,19 +361,42 @@ void TestPreviewGradient::typedSizesAreKeptInRange() {
     QCOMPARE(sheet->UpDown1->position(), 2000); // an empty field keeps the last position
 }
 
+void TestPreviewGradient::savesWholeBitmapAsBmp_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("name");
+
+    // Any extension: written as BMP.
+    QTest::newRow("bitmap smaller than the image, vertical") << "37"
+                                                             << "21" << false << "gradient.png";
+    // Typed without "Ok": the bitmap is wider than the image control, blank beyond it.
+    QTest::newRow("bitmap wider than the image") << "300"
+                                                 << "100" << true << "gradient.bmp";
+}
+
 void TestPreviewGradient::savesWholeBitmapAsBmp() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, name);
+
     QTemporaryDir dir;
-    const QString path = dir.filePath("gradient.png"); // any extension: written as BMP
+    const QString path = dir.filePath(name);
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "0000FF", "00FF00"});
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, "37");
-    typeInto(sheet->edHeight, "21");
-    QTest::mouseClick(sheet->chbHorizGrad, Qt::LeftButton); // vertical, 37 × 21 bitmap
+    typeInto(sheet->edWidth, width);
+    typeInto(sheet->edHeight, height);
+    if (!horizontal)
+        QTest::mouseClick(sheet->chbHorizGrad, Qt::LeftButton);
+    sheet->TrackBar1->setValue(2); // regenerates
+    const QSize size(width.toInt(), height.toInt());
     const QImage shown = pictureOf(page);
-    QCOMPARE(shown.size(), QSize(37, 21));
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(sheet->ImageGrad->size(), QSize(100, 100));
     f.seam.saveAnswers = {path};
     QTest::mouseClick(sheet->sbSaveGradient, Qt::LeftButton);
     QCOMPARE(f.seam.texts(), QStringList{});
@@ -358,14 +409,17 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("BM"));
     QCOMPARE(int(quint8(bytes.at(28))), 24); // bits per pixel
-    const int rowBytes = (37 * 3 + 3) / 4 * 4;
-    QCOMPARE(bytes.size(), 54 + rowBytes * 21);
+    const int rowBytes = (size.width() * 3 + 3) / 4 * 4;
+    QCOMPARE(bytes.size(), 54 + rowBytes * size.height());
     QImage readBack;
     QVERIFY(readBack.loadFromData(bytes, "BMP"));
-    QCOMPARE(readBack.size(), shown.size());
-    for (int y = 0; y < 21; ++y)
-        for (int x = 0; x < 37; ++x)
+    QCOMPARE(readBack.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
             QCOMPARE(readBack.pixel(x, y), shown.pixel(x, y));
+    QCOMPARE(readBack.pixelColor(0, 0), QColor(Qt::red));
+    if (size.width() > 100)
+        QCOMPARE(readBack.pixelColor(size.width() - 1, 0), QColor(Qt::white));
 
     // The list's Save as still offers its own filter and extension afterwards.
     f.seam.saveAnswers = {dir.filePath("list")};

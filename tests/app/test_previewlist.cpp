@@ -280,29 +280,45 @@ void TestPreviewList::drop_data() {
     QTest::addColumn<int>("dragFrom");
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("selectedAfter");
 
     QTest::newRow("single move") << "1100"
-                                 << "C" << 2 << 4 << "ABDECF";
+                                 << "C" << 2 << 4 << "ABDECF"
+                                 << "";
     QTest::newRow("single swap with a labelled entry") << "1100"
-                                                       << "E" << 4 << 0 << "EBCDAF";
+                                                       << "E" << 4 << 0 << "EBCDAF"
+                                                       << "";
     QTest::newRow("labelled entry dragged swaps") << "1100"
-                                                  << "B" << 1 << 3 << "ADCBEF";
+                                                  << "B" << 1 << 3 << "ADCBEF"
+                                                  << "";
+    // Not moved, so not unselected; the details, menu items and preview follow all the same.
     QTest::newRow("single on itself") << "0000"
-                                      << "C" << 2 << 2 << "ABCDEF";
+                                      << "C" << 2 << 2 << "ABCDEF"
+                                      << "C";
+    QTest::newRow("labelled single on itself is rewritten") << "1100"
+                                                            << "A" << 0 << 0 << "ABCDEF"
+                                                            << "";
     QTest::newRow("single onto the last entry") << "0000"
-                                                << "B" << 1 << 5 << "ACDEFB";
+                                                << "B" << 1 << 5 << "ACDEFB"
+                                                << "";
     QTest::newRow("block down") << "1100"
-                                << "BC" << 2 << 4 << "ADEBCF";
+                                << "BC" << 2 << 4 << "ADEBCF"
+                                << "";
     QTest::newRow("block up") << "1100"
-                              << "DE" << 4 << 1 << "ADEBCF";
+                              << "DE" << 4 << 1 << "ADEBCF"
+                              << "";
     QTest::newRow("block down, dragged by its first entry") << "0000"
-                                                            << "CB" << 1 << 4 << "ADEBCF";
+                                                            << "CB" << 1 << 4 << "ADEBCF"
+                                                            << "";
     QTest::newRow("block on both sides of the target") << "0000"
-                                                       << "BE" << 4 << 2 << "ABECDF";
+                                                       << "BE" << 4 << 2 << "ABECDF"
+                                                       << "";
     QTest::newRow("block on both sides, dragged from above") << "0000"
-                                                             << "EB" << 1 << 2 << "ACBEDF";
+                                                             << "EB" << 1 << 2 << "ACBEDF"
+                                                             << "";
     QTest::newRow("block of three, scattered") << "0000"
-                                               << "AFC" << 2 << 3 << "BDACFE";
+                                               << "AFC" << 2 << 3 << "BDACFE"
+                                               << "";
 }
 
 void TestPreviewList::drop() {
@@ -311,6 +327,7 @@ void TestPreviewList::drop() {
     QFETCH(int, dragFrom);
     QFETCH(int, target);
     QFETCH(QString, expected);
+    QFETCH(QString, selectedAfter);
 
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
@@ -323,6 +340,7 @@ void TestPreviewList::drop() {
     QVERIFY(!page->LabelColorName->text().isEmpty());
     QVERIFY(listCommandsEnabled(page));
     const QString dragged = page->entryAt(page->currentEntryIndex());
+    page->Shape1->setBrushColour(Qt::blue); // shows whether the preview is recomputed
 
     dragEntry(list, dragFrom, target);
 
@@ -330,15 +348,18 @@ void TestPreviewList::drop() {
     QString sorted = orderOf(page);
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, QString("ABCDEF"));
-    QCOMPARE(page->selectionCount(), 0);
+    QString selected;
+    for (int i = 0; i < list->count(); ++i)
+        selected += list->isSelected(i) ? list->entry(i) : QString();
+    QCOMPARE(selected, selectedAfter);
     QCOMPARE(page->entryAt(page->currentEntryIndex()), dragged);
     QVERIFY(listCommandsDisabled(page));
     QCOMPARE(page->LabelColorName->text(), QString());
     QCOMPARE(page->LabtypeColour->text(), QString());
     QCOMPARE(page->EdR->text(), QString());
-    // The preview was recomputed: the background takes the new first entry.
-    if (roles.startsWith('1'))
-        QCOMPARE(page->Shape1->brushColour(), webColour(expected.left(1)));
+    // The preview was recomputed: the background takes the new first entry, or white.
+    QCOMPARE(page->Shape1->brushColour(),
+             roles.startsWith('1') ? webColour(expected.left(1)) : QColor(Qt::white));
 }
 
 void TestPreviewList::dropBelowTheLastEntryOnlyClearsTheKind() {
@@ -496,12 +517,26 @@ void TestPreviewList::clearList() {
     QCOMPARE(page->LabelColorName->text(), QString());
     QCOMPARE(page->EdR->text(), QString());
     QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
-    // On an empty list it still clears the details and recomputes.
-    page->LabelColorName->setText("x");
+    // On an empty list it still clears the details, disables the menu items and recomputes.
+    // Opening an empty file empties the list but keeps the details and the menu items on.
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.colours");
+    writeBytes(empty, QByteArray());
+    addEntries(page, {"FF0000"});
+    clickEntry(page->ColorBox1, 0);
+    f.seam.openAnswers = {empty};
+    page->Open1->trigger();
+    QCOMPARE(page->entries(), QStringList{});
+    QCOMPARE(page->LabelColorName->text(), QString("FF0000"));
+    QVERIFY(listCommandsEnabled(page));
     page->Shape1->setBrushColour(Qt::red);
     page->ClearList1->trigger();
     QCOMPARE(page->LabelColorName->text(), QString());
+    QCOMPARE(page->LabtypeColour->text(), QString());
+    QCOMPARE(page->EdR->text(), QString());
+    QVERIFY(listCommandsDisabled(page));
     QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
+    QVERIFY(f.seam.boxes.isEmpty());
 }
 
 namespace {
@@ -513,7 +548,8 @@ enum CopySetup {
     NoCurrentEntry,
     OneSelected,
     NoneSelectedWithCurrent,
-    ThreeSelected
+    ThreeSelected,
+    AfterADrop
 };
 
 } // namespace
@@ -537,6 +573,9 @@ void TestPreviewList::copyTable_data() {
                                                   << "";
     QTest::newRow("three selected") << int(ThreeSelected) << "#336699 /* #FF0000 #00ff00 */"
                                     << "";
+    // A completed drop switches the menu item off: no selection until the next click.
+    QTest::newRow("after a drop") << int(AfterADrop) << ""
+                                  << "Please, select colour from list!";
 }
 
 void TestPreviewList::copyTable() {
@@ -576,6 +615,12 @@ void TestPreviewList::copyTable() {
     case ThreeSelected:
         clickEntry(list, 0);
         clickEntry(list, 2, Qt::ShiftModifier);
+        break;
+    case AfterADrop:
+        clickEntry(list, 0);
+        clickEntry(list, 1, Qt::ShiftModifier);
+        dragEntry(list, 1, 2);
+        QCOMPARE(page->currentEntryIndex(), 2);
         break;
     }
     QGuiApplication::clipboard()->setText("before");

@@ -1,22 +1,99 @@
 // The mock page on the real window: UpdateExample, the role check list, the border width box,
-// the font dialog and the way the shapes and the sample text are painted.
+// the font dialog and the way the shapes and the sample text are painted. Also where every
+// control of the Preview page sits, what it reads and how it follows a larger window.
 #include "formfixture.h"
 #include "previewhelpers.h"
 
+#include "app/bevel.h"
+#include "app/gradientsheet.h"
+#include "app/imagecontrol.h"
 #include "app/mockpage.h"
 #include "app/qtcolour.h"
 #include "app/rectshape.h"
+#include "app/updown.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
+#include <functional>
+#include <map>
 
 namespace {
 
 QColor textColourOf(QLabel* label) {
     return label->palette().color(QPalette::WindowText);
+}
+
+QWidget* controlNamed(PreviewPage* page, const QString& name) {
+    GradientSheet* g = page->gradientPage;
+    const std::map<QString, std::function<QWidget*()>> controls{
+        {"Shape4", [&] { return page->Shape4; }},
+        {"Notebook1", [&] { return page->Notebook1; }},
+        {"TabSet1", [&] { return page->TabSet1; }},
+        {"Panel1", [&] { return page->Panel1; }},
+        {"Bevel1", [&] { return page->Bevel1; }},
+        {"Label2", [&] { return page->Label2; }},
+        {"CheckListBox1", [&] { return page->CheckListBox1; }},
+        {"sbActMenuList", [&] { return page->sbActMenuList; }},
+        {"chbSaveColours", [&] { return page->chbSaveColours; }},
+        {"ColorBox1", [&] { return page->ColorBox1; }},
+        {"Shape3", [&] { return page->Shape3; }},
+        {"LabelColorName", [&] { return page->LabelColorName; }},
+        {"LabtypeColour", [&] { return page->LabtypeColour; }},
+        {"Label5", [&] { return page->Label5; }},
+        {"EdR", [&] { return page->EdR; }},
+        {"Label4", [&] { return page->Label4; }},
+        {"BoxBorder", [&] { return page->BoxBorder; }},
+        {"sbFont", [&] { return page->sbFont; }},
+        {"Shape1", [&] { return page->Shape1; }},
+        {"Shape2", [&] { return page->Shape2; }},
+        {"Label1", [&] { return page->Label1; }},
+        {"chbHorizGrad", [&] { return g->chbHorizGrad; }},
+        {"Label3", [&] { return g->Label3; }},
+        {"TrackBar1", [&] { return g->TrackBar1; }},
+        {"Bevel2", [&] { return g->Bevel2; }},
+        {"Label12", [&] { return g->Label12; }},
+        {"edWidth", [&] { return g->edWidth; }},
+        {"UpDown1", [&] { return g->UpDown1; }},
+        {"Label13", [&] { return g->Label13; }},
+        {"edHeight", [&] { return g->edHeight; }},
+        {"UpDown2", [&] { return g->UpDown2; }},
+        {"SpeedButton2", [&] { return g->SpeedButton2; }},
+        {"sbSaveGradient", [&] { return g->sbSaveGradient; }},
+        {"ScrollBox2", [&] { return g->ScrollBox2; }},
+        {"ImageGrad", [&] { return g->ImageGrad; }},
+    };
+    const auto found = controls.find(name);
+    return found == controls.end() ? nullptr : found->second();
+}
+
+QString textOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
+    return "<no text>";
+}
+
+// One edge pair along one axis: anchored on both sides it stretches, on the far side only it
+// moves, on the near side only it stays. The layouts here never need the centred case.
+void followAxis(int& position, int& length, int grown, bool nearSide, bool farSide) {
+    if (nearSide && farSide)
+        length += grown;
+    else if (farSide)
+        position += grown;
+    else
+        QVERIFY2(nearSide || grown == 0, "a control anchored on neither side moved");
 }
 
 } // namespace
@@ -36,6 +113,8 @@ private slots:
     void shapesPaintTheirOutlineInside_data();
     void shapesPaintTheirOutlineInside();
     void sampleTextWrapsInItsBounds();
+    void layout_data();
+    void layout();
 };
 
 void TestPreviewMock::startLook() {
@@ -283,6 +362,98 @@ void TestPreviewMock::sampleTextWrapsInItsBounds() {
     QCOMPARE(outside, 0);
     const int lineHeight = QFontMetrics(page->Label1->font()).lineSpacing();
     QVERIFY2(lastRow - firstRow > 5 * lineHeight, qPrintable(QString::number(lastRow - firstRow)));
+}
+
+void TestPreviewMock::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("designParent");
+    QTest::addColumn<QRect>("design"); // width 0: sized to its text; negative: at least that wide
+    QTest::addColumn<QString>("anchors");
+    QTest::addColumn<QString>("text"); // "-": not checked
+    QTest::addColumn<QString>("font"); // family/pixels[/bold]; empty: not checked
+
+    const QSize page(712, 481), panel(164, 481), sheet(511, 425);
+    auto row = [](const char* name, QSize parent, QRect design, const char* anchors,
+                  const QString& text = "-", const QString& font = QString()) {
+        QTest::newRow(name) << QString(name) << parent << design << QString(anchors) << text
+                            << font;
+    };
+    row("Shape4", page, {8, 10, 525, 458}, "LTRB");
+    row("Notebook1", page, {15, 16, 511, 425}, "LTRB");
+    row("TabSet1", page, {9, 444, 523, 21}, "LRB", "-", "MS Sans Serif/11");
+    row("Panel1", page, {548, 0, 164, 481}, "TRB", "-", "Tahoma/11");
+    row("Bevel1", panel, {0, 0, 9, 477}, "LTB");
+    row("Label2", panel, {12, 5, 142, 16}, "LT", "Select object(s):", "Trebuchet MS/12/bold");
+    row("CheckListBox1", panel, {12, 25, 106, 56}, "LT");
+    row("sbActMenuList", panel, {12, 81, 37, 18}, "LT", "");
+    row("chbSaveColours", panel, {59, 81, 93, 17}, "LT", "Save temp list");
+    row("ColorBox1", panel, {12, 103, 140, 294}, "LTB", "-", "Tahoma/11");
+    row("Shape3", panel, {12, 403, 140, 18}, "B");
+    row("LabelColorName", panel, {17, 405, 135, 13}, "LB", "");
+    row("LabtypeColour", panel, {84, 405, 65, 13}, "LB", "");
+    row("Label5", panel, {12, 428, 0, 0}, "LB", "RGB:");
+    row("EdR", panel, {52, 425, 100, 21}, "LB", "");
+    row("Label4", panel, {12, 455, 0, 0}, "LB", "Border (px):");
+    row("BoxBorder", panel, {75, 452, 36, 21}, "LB");
+    row("sbFont", panel, {117, 450, 35, 22}, "LB", "Font");
+    row("Shape1", sheet, {3, 4, 505, 414}, "LTRB");
+    row("Shape2", sheet, {40, 51, 443, 328}, "LTRB");
+    row("Label1", sheet, {72, 74, 379, 278}, "LTRB", MockPage::kSampleText, "Trebuchet MS/13");
+    row("chbHorizGrad", sheet, {5, 9, -68, 17}, "LT", "Horizontal");
+    row("Label3", sheet, {96, 10, 0, 0}, "LT", "Offset:");
+    row("TrackBar1", sheet, {131, 8, 89, 25}, "LT");
+    row("Bevel2", sheet, {238, 4, 223, 31}, "LT");
+    row("Label12", sheet, {244, 12, 0, 0}, "LT", "Width:");
+    row("edWidth", sheet, {281, 8, 33, 21}, "LT", "100");
+    row("UpDown1", sheet, {314, 8, 16, 21}, "LT");
+    row("Label13", sheet, {336, 11, 0, 0}, "LT", "Height:");
+    row("edHeight", sheet, {376, 8, 33, 21}, "LT", "100");
+    row("UpDown2", sheet, {409, 8, 16, 21}, "LT");
+    row("SpeedButton2", sheet, {432, 8, 23, 22}, "LT", "Ok");
+    row("sbSaveGradient", sheet, {476, 6, 25, 25}, "LT", "");
+    row("ScrollBox2", sheet, {4, 40, 502, 377}, "LTRB");
+}
+
+// Each control at its design rectangle as its anchors carry it, at the window's first size and
+// in a larger window.
+void TestPreviewMock::layout() {
+    QFETCH(QString, name);
+    QFETCH(QSize, designParent);
+    QFETCH(QRect, design);
+    QFETCH(QString, anchors);
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    QWidget* control = controlNamed(page, name);
+    QVERIFY(control);
+    if (text != "-")
+        QCOMPARE(textOf(control), text);
+    if (!font.isEmpty()) {
+        const QStringList parts = font.split('/');
+        QCOMPARE(control->font().family(), parts.at(0));
+        QCOMPARE(control->font().pixelSize(), parts.at(1).toInt());
+        QCOMPARE(control->font().bold(), parts.size() > 2);
+    }
+    for (const QSize grow : {QSize(0, 0), QSize(120, 80)}) {
+        f.form->resize(f.form->size() + grow);
+        QCoreApplication::processEvents();
+        const QSize parent = control->parentWidget()->size();
+        int x = design.x(), y = design.y(), w = design.width(), h = design.height();
+        followAxis(x, w, parent.width() - designParent.width(), anchors.contains('L'),
+                   anchors.contains('R'));
+        followAxis(y, h, parent.height() - designParent.height(), anchors.contains('T'),
+                   anchors.contains('B'));
+        const QRect actual = control->geometry();
+        const QString where = name + " in " + QString::number(parent.width()) + "x" +
+                              QString::number(parent.height());
+        QVERIFY2(actual.topLeft() == QPoint(x, y), qPrintable(where));
+        if (w > 0)
+            QVERIFY2(actual.size() == QSize(w, h), qPrintable(where));
+        else if (w < 0)
+            QVERIFY2(actual.width() >= -w && actual.height() == h, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestPreviewMock)

@@ -88,9 +88,10 @@ void TestPreviewReorder::drop_data() {
     QTest::newRow("labelled current swaps") << "ABCDEF"
                                             << "B" << QChar('B') << 4 << 2 << "AECDBF"
                                             << "";
-    QTest::newRow("on itself, nothing labelled") << "ABCDEF"
-                                                 << "C" << QChar('C') << 2 << 0 << "ABCDEF"
-                                                 << "";
+    QTest::newRow("on itself, nothing labelled: no move, still selected")
+        << "ABCDEF"
+        << "C" << QChar('C') << 2 << 0 << "ABCDEF"
+        << "C";
     QTest::newRow("on itself while labelled") << "ABCDEF"
                                               << "A" << QChar('A') << 0 << 2 << "ABCDEF"
                                               << "";
