@@ -61,13 +61,20 @@ PreviewPage::PreviewPage(TForm1* form) : QWidget(form), m_form(form) {
     createListMenu();
 }
 
+// The tab set turns only by a left click: the wheel and other buttons leave it (and so the role
+// marks that the gradient tab forces) alone.
 bool PreviewPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TabSet1 && (event->type() == QEvent::MouseButtonPress ||
-                               event->type() == QEvent::MouseButtonDblClick)) {
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return true;
+    if (watched != TabSet1)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Wheel:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 // --- layout ---
@@ -100,7 +107,7 @@ void PreviewPage::createFrame() {
     anchors->add(TabSet1, QRect(9, 444, 523, 21),
                  Anchors(Anchor::Left) | Anchor::Right | Anchor::Bottom);
     // Every left click runs the switch: on the tab already shown, and on the bar beside the tabs
-    // for the tab that is shown. Other buttons leave the tab set alone.
+    // for the tab that is shown.
     TabSet1->installEventFilter(this);
     connect(TabSet1, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0) {

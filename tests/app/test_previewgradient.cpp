@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 using chromwick::getColorFromWeb;
@@ -178,6 +179,15 @@ void TestPreviewGradient::otherButtonsLeaveTheTabSetAlone() {
     }
     page->CheckListBox1->setCaption(0, "x");
     QTest::mouseDClick(page->TabSet1, Qt::RightButton, {}, page->TabSet1->tabRect(0).center());
+    QCOMPARE(page->CheckListBox1->caption(0), QString("x"));
+    // Nor does the wheel turn it: the gradient tab would force the role marks.
+    const QPoint at = page->TabSet1->tabRect(0).center();
+    for (int delta : {-120, 120, -120}) {
+        QWheelEvent wheel(at, page->TabSet1->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page->TabSet1, &wheel);
+        QCOMPARE(page->TabSet1->currentIndex(), 0);
+    }
     QCOMPARE(page->CheckListBox1->caption(0), QString("x"));
 }
 
