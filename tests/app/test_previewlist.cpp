@@ -3,6 +3,7 @@
 #include "formfixture.h"
 #include "previewhelpers.h"
 
+#include "app/gradientsheet.h"
 #include "app/qtcolour.h"
 #include "app/rectshape.h"
 #include "app/uiseam.h"
@@ -60,6 +61,7 @@ class TestPreviewList : public QObject {
 private slots:
     void drawsSwatchesAndRoleLabels();
     void highlightsSelectedEntries();
+    void buttonGlyphs();
     void clickShowsEntryDetails();
     void extendedSelection();
     void pressOnSelectedEntryKeepsTheSelection();
@@ -135,20 +137,66 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
     QCOMPARE(written, 0);
 }
 
+// The ring between the entry's outline and its swatch shows the state: the highlight for a
+// selected entry, focused or not; the button face otherwise, also for the focused caret alone.
 void TestPreviewList::highlightsSelectedEntries() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
+    ColourListBox* list = page->ColorBox1;
     addEntries(page, {"FF0000", "00FF00", "0000FF"});
-    clickEntry(page->ColorBox1, 1);
-    page->ColorBox1->clearFocus(); // the focus outline would cross the ring
-    const QImage image = page->ColorBox1->viewport()->grab().toImage();
-    const QColor highlight =
-        page->ColorBox1->palette().color(QPalette::Active, QPalette::Highlight);
-    const QColor face = page->ColorBox1->palette().color(QPalette::Button);
-    const int h = page->ColorBox1->itemHeight();
-    QCOMPARE(image.pixelColor(2, h + 2), highlight);
-    QCOMPARE(image.pixelColor(2, 2), face);
-    QCOMPARE(image.pixelColor(2, 2 * h + 2), face);
+    clickEntry(list, 1);
+    QVERIFY(list->hasFocus());
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor face = list->palette().color(QPalette::Button);
+    const int h = list->itemHeight();
+    auto ringOf = [&](int entry) {
+        return list->viewport()->grab().toImage().pixelColor(2, entry * h + 2);
+    };
+    QCOMPARE(ringOf(1), highlight); // selected and focused
+    QCOMPARE(ringOf(0), face);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(page->selectionCount(), 0);
+    QCOMPARE(ringOf(1), face); // focused caret, unselected
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    list->clearFocus();
+    QCOMPARE(ringOf(1), highlight); // selected, no focus
+    QCOMPARE(ringOf(2), face);
+    // No entry is drawn while another page is shown: only the list's own button face.
+    QCOMPARE(list->viewport()->grab().toImage().pixelColor(10, h + 10), QColor(Qt::green));
+    f.form->setActivePageByCode(0);
+    const QImage hidden = list->viewport()->grab().toImage();
+    QCOMPARE(hidden.pixelColor(10, h + 10), face);
+    QCOMPARE(hidden.pixelColor(2, h + 2), face);
+}
+
+void TestPreviewList::buttonGlyphs() {
+    FormFixture f;
+    PreviewPage* page = f.form->TabSheet2;
+    QVERIFY(page->sbActMenuList->text().isEmpty());
+    const QImage arrow = page->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
+    QCOMPARE(arrow.size(), QSize(7, 7));
+    // A near-black triangle pointing down, 7 wide and 4 high; the rest transparent.
+    QList<int> widths;
+    for (int y = 0; y < 7; ++y) {
+        int opaque = 0, first = -1;
+        for (int x = 0; x < 7; ++x) {
+            const QColor c = arrow.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            QCOMPARE(c.alpha(), 255);
+            QVERIFY(c.red() < 0x40 && c.green() < 0x40 && c.blue() < 0x40);
+            if (first < 0)
+                first = x;
+            ++opaque;
+        }
+        if (opaque > 0) {
+            QCOMPARE(first, (7 - opaque) / 2); // centred
+            widths << opaque;
+        }
+    }
+    QCOMPARE(widths, (QList<int>{7, 5, 3, 1}));
+    QCOMPARE(page->gradientPage->sbSaveGradient->iconSize(), QSize(16, 16));
+    QVERIFY(!page->gradientPage->sbSaveGradient->icon().pixmap(QSize(16, 16)).isNull());
 }
 
 void TestPreviewList::clickShowsEntryDetails() {
