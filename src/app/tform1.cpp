@@ -88,6 +88,11 @@ void TForm1::createFrame() {
     TabSheet1 = new SafeColoursPage(this);
     TabSheet2 = new PreviewPage(this);
     TabSheet3 = new OtherColoursPage(this);
+    for (QWidget* page : {static_cast<QWidget*>(TabSheet1), static_cast<QWidget*>(TabSheet2),
+                          static_cast<QWidget*>(TabSheet3)}) {
+        page->setAutoFillBackground(true); // pages show button face, like the window
+        page->setBackgroundRole(QPalette::Button);
+    }
     PageControl1->addTab(TabSheet1, "Safe Colours (216)");
     PageControl1->addTab(TabSheet2, "Preview");
     PageControl1->addTab(TabSheet3, "Other Colours");

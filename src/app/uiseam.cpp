@@ -14,8 +14,14 @@ void QtUiSeam::messageBox(QWidget* parent, BoxKind kind, const QString& caption,
     box.exec();
 }
 
+// A typed name need not exist: opening a missing file reports the file error.
 QString QtUiSeam::openFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtUiSeam::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
@@ -23,6 +29,7 @@ QString QtUiSeam::saveFileName(QWidget* parent, const QString& folder, const QSt
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
