@@ -35,6 +35,24 @@ public:
     }
 };
 
+// A flat edit box with a single one-pixel line as its border.
+class FlatBorderEdit : public QLineEdit {
+public:
+    FlatBorderEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+        setFrame(false);
+        setTextMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 ColourCheck::ColourCheck(TForm1* form, QWidget* page, AnchorLayout& anchors)
@@ -77,7 +95,7 @@ void ColourCheck::createStatusAndStrip(QWidget* page, AnchorLayout& anchors) {
 void ColourCheck::createCodeFields(QWidget* page, AnchorLayout& anchors) {
     Label7 = new QLabel("HEX:", page);
     anchors.add(Label7, QRect(565, 67, 23, 13), kAnchorsTopRight);
-    edWebColorcheck = new QLineEdit("FFFFFF", page);
+    edWebColorcheck = new FlatBorderEdit("FFFFFF", page);
     edWebColorcheck->setMaxLength(kCodeMaxLength);
     edWebColorcheck->setValidator(new UpperCaseValidator(edWebColorcheck));
     anchors.add(edWebColorcheck, QRect(597, 64, 51, 21), kAnchorsTopRight);
@@ -87,7 +105,7 @@ void ColourCheck::createCodeFields(QWidget* page, AnchorLayout& anchors) {
 
     Label6 = new QLabel("RGB:", page);
     anchors.add(Label6, QRect(565, 94, 24, 13), kAnchorsTopRight);
-    edRGBcheck = new QLineEdit("255;255;255", page);
+    edRGBcheck = new FlatBorderEdit("255;255;255", page);
     edRGBcheck->setReadOnly(true);
     QPalette palette = edRGBcheck->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));

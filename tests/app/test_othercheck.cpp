@@ -3,6 +3,7 @@
 // Add to Preview, the colour dialog, the first values, the drawing and the page's copy rows.
 #include "app/namedcolourbox.h"
 #include "app/previewpage.h"
+#include "app/qtcolour.h"
 #include "app/stringgrid.h"
 #include "colour/namedcolours.h"
 #include "colour/safepalette.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -100,21 +102,50 @@ void chooseRowByKeyboard(NamedColourBox* box, int row) {
 bool isLight(QRgb p) {
     return qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) > 160;
 }
-bool isNearBlack(QRgb p) {
-    return qRed(p) < 15 && qGreen(p) < 15 && qBlue(p) < 15;
+
+// The bounds of the pixels of `area` that pass `test`; empty when none do.
+template <typename Test> QRect boundsOf(const QImage& image, const QRect& area, Test test) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
-// Counts text pixels (light letters, black shadow) in an area.
-std::pair<int, int> whiteAndBlack(const QImage& image, const QRect& area) {
-    int white = 0, black = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            white += isLight(p);
-            black += isNearBlack(p);
-        }
-    return {white, black};
+// Text drawn over `ground` as white letters with a black shadow one pixel right and below, its
+// white letters starting at `at` (give or take the letters' own side bearings).
+void verifyShadowedText(const QImage& image, const QRect& area, const QColor& ground, QPoint at) {
+    // A shadow pixel is much darker than the ground in every channel.
+    auto shadow = [&](QRgb p) {
+        return qRed(p) <= ground.red() / 2 + 8 && qGreen(p) <= ground.green() / 2 + 8 &&
+               qBlue(p) <= ground.blue() / 2 + 8;
+    };
+    const QRect white = boundsOf(image, area, isLight);
+    int shadowBelowRight = 0, shadowAboveLeft = 0;
+    for (int y = area.top() + 1; y < area.bottom(); ++y)
+        for (int x = area.left() + 1; x < area.right(); ++x)
+            if (isLight(image.pixel(x, y))) {
+                shadowBelowRight += shadow(image.pixel(x + 1, y + 1));
+                shadowAboveLeft += shadow(image.pixel(x - 1, y - 1));
+            }
+    const QString seen = QString("white from %1,%2; shadow below right %3, above left %4")
+                             .arg(white.left())
+                             .arg(white.top())
+                             .arg(shadowBelowRight)
+                             .arg(shadowAboveLeft);
+    QVERIFY2(white.left() >= at.x() && white.left() <= at.x() + 2, qPrintable(seen));
+    QVERIFY2(white.top() >= at.y() && white.top() <= at.y() + 4, qPrintable(seen));
+    QVERIFY2(shadowBelowRight > 15 && shadowAboveLeft * 3 < shadowBelowRight, qPrintable(seen));
 }
+
+// A check whose RGB step fails: everything before it stays done.
+struct FailingRgbStep : QObject {
+    explicit FailingRgbStep(QLineEdit* rgb) {
+        connect(rgb, &QLineEdit::textChanged, this,
+                [](const QString&) { throw std::runtime_error("injected failure"); });
+    }
+};
 
 } // namespace
 
@@ -127,6 +158,7 @@ private slots:
     void check_data();
     void check();
     void checkingWhiteAfterAnotherColourEmptiesSuggestions();
+    void failureInsideTheCheckKeepsTheStepsDone();
     void lettersTypedTurnUpperCaseAndLengthIsSeven();
     void anyKeyEnablesCheck();
     void enterChecksEvenWhileCheckIsDisabled();
@@ -142,6 +174,9 @@ private slots:
     void clickOnEmptyCellOnlyMovesTheCurrentCell();
     void clickOnScreenshotCellDoesNothing();
     void keyboardMoveChecksTheCell();
+    void stripMouse_data();
+    void stripMouse();
+    void currentCellMovedByCodeRunsTheClick();
     void doubleClick_data();
     void doubleClick();
     void enterInStripAddsAndStays();
@@ -216,6 +251,11 @@ void TestOtherCheck::check_data() {
         << "FFA07A" << 1 << false << "FFA07A"
         << "FFA07A"
         << "#FFA07A" + notSafe << kNotSafe << "255;160;122" << 5 << suggestionsFor("FFA07A");
+    QTest::newRow("letters that are no hexadecimal digits")
+        << "GHIJKL" << 1 << false << "GHIJKL"
+        << "GHIJKL"
+        << "#GHIJKL" + notSafe << kNotSafe << chromwick::GetStringRGB(u"GHIJKL") << 0
+        << suggestionsFor("GHIJKL");
     QTest::newRow("typed lower case")
         << "1a2b3c" << 1 << false << "1A2B3C"
         << "1A2B3C"
@@ -278,6 +318,34 @@ void TestOtherCheck::checkingWhiteAfterAnotherColourEmptiesSuggestions() {
     checkTyped(check, "FFFFFF");
     QCOMPARE(suggestionCells(check), QStringList({"", "", ""}));
     QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
+}
+
+// The failure is "Format error!"; cell 1, the current cell, the checked colour and the drop-down
+// keep what the steps before it did, while the status line, the suggestions and the Check button
+// are left as they were.
+void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
+    FormFixture f;
+    ColourCheck* check = checkOf(f);
+    checkTyped(check, "336699"); // web-safe: no suggestions
+    check->GridChoice->setCell(2, 0, "003366");
+    check->BoxHtmlName->setCurrentIndex(52);
+    typeCode(check, "FFA07A");
+    const QString statusBefore = check->Label8->text();
+    QCOMPARE(statusBefore, QString("#336699: This is safe colour for browsers!"));
+
+    FailingRgbStep failing(check->edRGBcheck);
+    QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
+
+    QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
+    QCOMPARE(f.seam.boxes[0].kind, UiSeam::BoxKind::Information);
+    QCOMPARE(check->GridChoice->cell(1, 0), QString("FFA07A"));
+    QCOMPARE(check->GridChoice->col(), 1);
+    QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
+    QCOMPARE(check->BoxHtmlName->currentIndex(), 5);
+    QCOMPARE(check->Label8->text(), statusBefore);
+    QCOMPARE(suggestionCells(check), QStringList({"003366", "", ""}));
+    QVERIFY(check->BtnCheck->isEnabled());
+    QCOMPARE(check->syncFlag, 0);
 }
 
 void TestOtherCheck::lettersTypedTurnUpperCaseAndLengthIsSeven() {
@@ -444,30 +512,113 @@ void TestOtherCheck::keyboardMoveChecksTheCell() {
     QCOMPARE(check->edWebColorcheck->text(), check->GridChoice->cell(2, 0));
 }
 
+void TestOtherCheck::stripMouse_data() {
+    QTest::addColumn<int>("startCol");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("pressCol");
+    QTest::addColumn<QList<int>>("moveCols"); // with the button held, then released there
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<int>("checkedCol"); // -1: no check
+    const int left = Qt::LeftButton;
+    QTest::newRow("click on the current cell checks it again")
+        << 2 << left << 2 << QList<int>() << 2 << 2;
+    QTest::newRow("click on another suggestion") << 1 << left << 3 << QList<int>() << 3 << 3;
+    QTest::newRow("drag from 2 to 4: checked once released")
+        << 1 << left << 2 << QList<int>({3, 4}) << 4 << 4;
+    QTest::newRow("drag back to the user cell") << 3 << left << 3 << QList<int>({2, 1}) << 1 << 1;
+    QTest::newRow("drag onto column 0 stops at column 1")
+        << 3 << left << 2 << QList<int>({1, 0}) << 1 << 1;
+    QTest::newRow("right button") << 1 << int(Qt::RightButton) << 3 << QList<int>() << 1 << -1;
+    QTest::newRow("middle button") << 2 << int(Qt::MiddleButton) << 4 << QList<int>() << 2 << -1;
+    QTest::newRow("press on column 0, then drag") << 1 << left << 0 << QList<int>({3}) << 1 << -1;
+}
+
+// Pressing the left button makes a cell of columns 1 to 4 current, dragging moves it along, and
+// only the release checks the current cell's colour.
+void TestOtherCheck::stripMouse() {
+    QFETCH(int, startCol);
+    QFETCH(int, button);
+    QFETCH(int, pressCol);
+    QFETCH(QList<int>, moveCols);
+    QFETCH(int, currentAfter);
+    QFETCH(int, checkedCol);
+    FormFixture f;
+    ColourCheck* check = checkOf(f);
+    StringGrid* strip = check->GridChoice;
+    checkTyped(check, "1A2B3C");
+    QCOMPARE(
+        QSet<QString>({strip->cell(1, 0), strip->cell(2, 0), strip->cell(3, 0), strip->cell(4, 0)})
+            .size(),
+        4);
+    strip->setCurrentCell(startCol, 0);
+    check->edWebColorcheck->setText("MARKER");
+
+    const auto b = Qt::MouseButton(button);
+    QPoint at = strip->CellRect(pressCol, 0).center();
+    sendMouse(strip->viewport(), QEvent::MouseButtonPress, at, b, b);
+    for (const int col : moveCols) {
+        at = strip->CellRect(col, 0).center();
+        sendMouse(strip->viewport(), QEvent::MouseMove, at, Qt::NoButton, b);
+    }
+    QCOMPARE(check->edWebColorcheck->text(), QString("MARKER")); // nothing checked yet
+    sendMouse(strip->viewport(), QEvent::MouseButtonRelease, at, b, Qt::NoButton);
+
+    QCOMPARE(strip->col(), currentAfter);
+    if (checkedCol < 0) {
+        QCOMPARE(check->edWebColorcheck->text(), QString("MARKER"));
+        return;
+    }
+    const QString code = strip->cell(checkedCol, 0);
+    QCOMPARE(check->edWebColorcheck->text(), code);
+    QVERIFY2(check->Label8->text().startsWith("#" + code + ": "),
+             qPrintable(check->Label8->text()));
+    QCOMPARE(check->edRGBcheck->text(), chromwick::GetStringRGB(code));
+    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(code));
+}
+
+void TestOtherCheck::currentCellMovedByCodeRunsTheClick() {
+    FormFixture f;
+    ColourCheck* check = checkOf(f);
+    StringGrid* strip = check->GridChoice;
+    checkTyped(check, "1A2B3C");
+    strip->setCurrentCell(4, 0);
+    QCOMPARE(check->edWebColorcheck->text(), strip->cell(4, 0));
+    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(strip->cell(4, 0)));
+    check->edWebColorcheck->setText("MARKER");
+    strip->setCurrentCell(4, 0); // not moved: no click
+    QCOMPARE(check->edWebColorcheck->text(), QString("MARKER"));
+}
+
 void TestOtherCheck::doubleClick_data() {
     QTest::addColumn<QString>("checked");
+    QTest::addColumn<int>("startCol");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("expectedCellAdded"); // -1: nothing added
     QTest::addColumn<bool>("toPreview");
-    QTest::newRow("suggestion cell") << "1A2B3C" << 2 << 2 << true;
-    QTest::newRow("user cell") << "1A2B3C" << 1 << 1 << true;
-    QTest::newRow("empty cell") << "FFFFFF" << 3 << -1 << false;
+    QTest::newRow("suggestion cell") << "1A2B3C" << 1 << 2 << 2 << true;
+    QTest::newRow("user cell") << "1A2B3C" << 3 << 1 << 1 << true;
+    QTest::newRow("empty cell") << "FFFFFF" << 1 << 3 << -1 << false;
     // Column 0 takes no current cell: the checked colour (cell 1) is added, not the screenshot's.
-    QTest::newRow("screenshot cell") << "1A2B3C" << 0 << 1 << true;
+    QTest::newRow("screenshot cell") << "1A2B3C" << 1 << 0 << 1 << true;
+    QTest::newRow("screenshot cell, a suggestion current") << "1A2B3C" << 4 << 0 << 4 << true;
+    QTest::newRow("screenshot cell, an empty cell current") << "FFFFFF" << 2 << 0 << -1 << false;
 }
 
 void TestOtherCheck::doubleClick() {
     QFETCH(QString, checked);
+    QFETCH(int, startCol);
     QFETCH(int, col);
     QFETCH(int, expectedCellAdded);
     QFETCH(bool, toPreview);
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, checked);
+    check->GridChoice->setCurrentCell(startCol, 0);
     check->setScreenshotCell("123456");
     const QString expected =
         expectedCellAdded < 0 ? QString() : check->GridChoice->cell(expectedCellAdded, 0);
     const QStringList listBefore = f.form->TabSheet2->entries();
+    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
 
     doubleClickCell(check->GridChoice, col);
 
@@ -476,6 +627,8 @@ void TestOtherCheck::doubleClick() {
         listAfter << expected;
     QCOMPARE(f.form->TabSheet2->entries(), listAfter);
     QCOMPARE(f.form->activePageIndex(), toPreview ? 1 : 2);
+    // Add to Preview recomputes the preview once; the page is switched without a change handler.
+    QCOMPARE(recomputed.size(), expected.isEmpty() ? 0 : 1);
 }
 
 void TestOtherCheck::enterInStripAddsAndStays() {
@@ -483,37 +636,51 @@ void TestOtherCheck::enterInStripAddsAndStays() {
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
     check->GridChoice->setFocus();
+    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
     QTest::keyClick(check->GridChoice, Qt::Key_Return);
     QCOMPARE(f.form->TabSheet2->entries(), QStringList({"1A2B3C"}));
+    QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
     QTest::keyClick(check->GridChoice, Qt::Key_X); // other characters do nothing
     QCOMPARE(f.form->TabSheet2->entries(), QStringList({"1A2B3C"}));
 }
 
 void TestOtherCheck::pointerShapeOverStrip_data() {
-    QTest::addColumn<int>("col");
-    QTest::addColumn<int>("shape");
-    QTest::newRow("screenshot cell") << 0 << int(Qt::ArrowCursor);
-    QTest::newRow("cell with a colour") << 1 << int(Qt::PointingHandCursor);
-    QTest::newRow("empty cell") << 3 << int(Qt::ArrowCursor);
+    QTest::addColumn<int>("col"); // -1: right of the last column, where there is no cell
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    const int arrow = Qt::ArrowCursor, hand = Qt::PointingHandCursor;
+    // Each starts from another shape, so that a move that changes nothing would fail.
+    QTest::newRow("screenshot cell") << 0 << hand << arrow;
+    QTest::newRow("cell with a colour") << 1 << arrow << hand;
+    QTest::newRow("empty cell") << 3 << hand << arrow;
+    QTest::newRow("no cell keeps the hand") << -1 << hand << hand;
+    QTest::newRow("no cell keeps the arrow") << -1 << arrow << arrow;
 }
 
 void TestOtherCheck::pointerShapeOverStrip() {
     QFETCH(int, col);
-    QFETCH(int, shape);
+    QFETCH(int, before);
+    QFETCH(int, after);
     FormFixture f;
     StringGrid* strip = checkOf(f)->GridChoice;
-    // Start from the other shape so that a move that changes nothing would fail.
-    strip->viewport()->setCursor(shape == Qt::ArrowCursor ? Qt::PointingHandCursor
-                                                          : Qt::ArrowCursor);
-    sendMouse(strip->viewport(), QEvent::MouseMove, strip->CellRect(col, 0).center());
-    QCOMPARE(int(strip->viewport()->cursor().shape()), shape);
+    strip->setColWidth(4, 40); // leaves room right of the last column
+    const QPoint at = col >= 0 ? strip->CellRect(col, 0).center()
+                               : QPoint(strip->clientWidth() - 3, strip->height() / 2);
+    int atCol, atRow;
+    strip->MouseToCell(at.x(), at.y(), atCol, atRow);
+    QCOMPARE(atCol, col);
+    strip->viewport()->setCursor(Qt::CursorShape(before));
+    sendMouse(strip->viewport(), QEvent::MouseMove, at);
+    QCOMPARE(int(strip->viewport()->cursor().shape()), after);
 }
 
 void TestOtherCheck::addToPreviewBeforeAnyCheck() {
     FormFixture f;
+    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
     QTest::mouseClick(checkOf(f)->Button3, Qt::LeftButton);
     QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FFFFFF"}));
+    QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
 }
 
@@ -583,6 +750,7 @@ void TestOtherCheck::stripCellDrawing() {
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
     check->GridChoice->setCell(4, 0, QString());
+    check->setScreenshotCell("102030");
     check->GridChoice->clearFocus();
     const QImage image = check->GridChoice->viewport()->grab().toImage();
     const QColor swatch(0x1A, 0x2B, 0x3C);
@@ -599,13 +767,31 @@ void TestOtherCheck::stripCellDrawing() {
     QCOMPARE(image.pixelColor(left + 1, bottom - 4), swatch);
     QCOMPARE(image.pixelColor(right - 2, bottom - 4), swatch);
     QCOMPARE(image.pixelColor(right - 2, top + 1), swatch);
-    // "user (fixed)" as white letters over a black shadow near the top left of the swatch.
-    const auto [white, black] = whiteAndBlack(image, QRect(left + 3, top + 1, 60, 14));
-    QVERIFY2(white > 10 && black > 10, qPrintable(QString("%1 %2").arg(white).arg(black)));
+    // Each caption as white letters at (A.left + 2, A.top) over a black shadow one pixel right
+    // and below, A being the swatch; "safe" is the short caption of columns 2 and 3.
+    QList<int> captionWidths;
+    for (int col = 0; col < 4; ++col) {
+        const QRect cell = check->GridChoice->CellRect(col, 0);
+        const QRect swatchArea = cell.adjusted(1, 1, -1, -3);
+        verifyShadowedText(image, swatchArea, webColour(check->GridChoice->cell(col, 0)),
+                           swatchArea.topLeft() + QPoint(2, 0));
+        captionWidths << boundsOf(image, swatchArea, isLight).width();
+    }
+    QCOMPARE(captionWidths[2], captionWidths[3]);
+    QVERIFY2(
+        captionWidths[2] < captionWidths[0] && captionWidths[2] < captionWidths[1],
+        qPrintable(
+            QString("%1 %2 %3").arg(captionWidths[0]).arg(captionWidths[1]).arg(captionWidths[2])));
 
     const QRect empty = check->GridChoice->CellRect(4, 0);
     for (const QPoint p : {empty.topLeft(), empty.center(), empty.bottomRight()})
         QCOMPARE(image.pixelColor(p), buttonFace);
+
+    // An empty screenshot cell is plain button face too, its caption covered.
+    check->setScreenshotCell(QString());
+    const QImage again = check->GridChoice->viewport()->grab().toImage();
+    const QRect screenshot = check->GridChoice->CellRect(0, 0);
+    QCOMPARE(boundsOf(again, screenshot, [&](QRgb p) { return QColor(p) != buttonFace; }), QRect());
 }
 
 void TestOtherCheck::namedRowDrawing() {
@@ -626,11 +812,13 @@ void TestOtherCheck::namedRowDrawing() {
         QCOMPARE(image.pixelColor(p), buttonFace);
     QCOMPARE(image.pixelColor(2, 17), QColor(Qt::red));
     QCOMPARE(image.pixelColor(182, 2), QColor(Qt::red));
-    const auto [white, black] = whiteAndBlack(image, QRect(4, 2, 40, 16)); // "Red"
-    QVERIFY(white > 5 && black > 5);
+    // "Red": white at (4, 2), its black shadow one pixel right and below.
+    verifyShadowedText(image, QRect(2, 2, 181, 16), Qt::red, QPoint(4, 2));
 
-    draw(0, false); // "None": only its text box is painted
+    draw(0, false); // "None": only its text box, from (3, 1), is painted
     QCOMPARE(image.pixelColor(0, 0), magenta);
+    QCOMPARE(image.pixelColor(2, 1), magenta);
+    QCOMPARE(image.pixelColor(3, 0), magenta);
     QCOMPARE(image.pixelColor(150, 10), magenta);
     QCOMPARE(image.pixelColor(3, 1), box->palette().color(QPalette::Base));
     draw(0, true);
@@ -651,21 +839,25 @@ void TestOtherCheck::namedRowsDrawnOnlyOnThisPage() {
 }
 
 void TestOtherCheck::copyRows_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("copied"); // empty: nothing copied
-    QTest::newRow("no selection") << 0 << "#1A2B3C";
-    QTest::newRow("one character") << 1 << "#1A2B3C";
-    QTest::newRow("exactly two") << 2 << QString();
-    QTest::newRow("three: the whole RGB text") << 3 << "26;43;60";
-    QTest::newRow("all") << 8 << "26;43;60";
+    QTest::newRow("no selection") << "1A2B3C" << 0 << "#1A2B3C";
+    QTest::newRow("one character") << "1A2B3C" << 1 << "#1A2B3C";
+    QTest::newRow("exactly two") << "1A2B3C" << 2 << QString();
+    QTest::newRow("three: the whole RGB text") << "1A2B3C" << 3 << "26;43;60";
+    QTest::newRow("all") << "1A2B3C" << 8 << "26;43;60";
+    QTest::newRow("typed with its '#': one '#'") << "#1A2B3C" << 0 << "#1A2B3C";
 }
 
 void TestOtherCheck::copyRows() {
+    QFETCH(QString, typed);
     QFETCH(int, selected);
     QFETCH(QString, copied);
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    checkTyped(check, "1A2B3C");
+    checkTyped(check, typed);
+    QCOMPARE(check->edWebColorcheck->text(), typed);
     check->edRGBcheck->setSelection(0, selected);
     QCOMPARE(check->edRGBcheck->selectedText().size(), selected);
     QGuiApplication::clipboard()->setText("before");

@@ -320,6 +320,10 @@ void TestOtherPicker::hoverWritesCellZeroOnly() {
         expected.cells[0] = webOf(codedPixel(p.x(), p.y()));
         QCOMPARE(stripOf(check), expected);
     }
+    // Leaving the picture keeps the last colour in cell 0.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picker->Image1, &leave);
+    QCOMPARE(stripOf(check), expected);
     QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
     QCOMPARE(f.form->TabSheet2->entries(), listBefore);
 }
