@@ -273,9 +273,13 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
+// The first press of a double-click has made its cell current; the second press selects
+// nothing, and its release is no click.
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The press of a double-click selects like a single press does.
-    mousePressEvent(event);
+    const QPoint p = event->position().toPoint();
+    setFocus(Qt::MouseFocusReason);
+    m_pressedOnCell = false;
+    emit mouseDown(event->button(), p.x(), p.y());
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }

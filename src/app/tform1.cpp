@@ -260,6 +260,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // Window shortcuts win over a text field's own keys (Ctrl+C in an edit copies the colour).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
+        // Esc in an open drop-down list closes the list, not the program.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            QApplication::activePopupWidget()) {
+            event->accept();
+            return true;
+        }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -10,12 +10,24 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolTip>
 
 namespace {
 
 QPoint cellCentre(StringGrid* grid, int col, int row) {
     return grid->CellRect(col, row).center();
+}
+
+// A double-click as the system delivers it: press, release, double-click press, release.
+void doubleClickAt(StringGrid* grid, QPoint pos) {
+    QWidget* viewport = grid->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
+    QMouseEvent second(QEvent::MouseButtonDblClick, pos, viewport->mapToGlobal(pos), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &second);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pos);
 }
 
 void moveMouse(StringGrid* grid, QPoint pos) {
@@ -161,8 +173,7 @@ private slots:
         SafeColoursPage* page = form.TabSheet1;
         page->CheckBox1->setChecked(copyOnDoubleClick);
         page->chbAddToPreview->setChecked(addToPreview);
-        QTest::mouseDClick(page->GridColors->viewport(), Qt::LeftButton, {},
-                           cellCentre(page->GridColors, 3, 4));
+        doubleClickAt(page->GridColors, cellCentre(page->GridColors, 3, 4));
         QCOMPARE(page->GridColors->col(), 3);
         QCOMPARE(page->GridColors->row(), 4);
         QCOMPARE(form.TabSheet2->entries(), entries);
@@ -179,8 +190,22 @@ private slots:
         grid->resize(700 + scrollBar, grid->height());
         page->applyColumnWidthRule();
         grid->setCurrentCell(1, 1);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(698, 10));
+        doubleClickAt(grid, QPoint(698, 10));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FFCC00"));
+    }
+
+    // The grid behaviour both grids rely on: one click and one double-click per double-click.
+    void doubleClickIsOneClickThenADoubleClick() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        QSignalSpy clicks(grid, &StringGrid::clicked);
+        QSignalSpy doubles(grid, &StringGrid::doubleClicked);
+        doubleClickAt(grid, cellCentre(grid, 2, 3));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(doubles.count(), 1);
+        QCOMPARE(grid->col(), 2);
+        QCOMPARE(grid->row(), 3);
     }
 
     void enterAppendsWhateverTheBoxesSay() {
