@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CHROMWICK_BUILD_DIR:-$root/build}"
 
 build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils)
+test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick)
 
 install_missing() {
     local missing=()
