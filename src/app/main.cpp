@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
             return commandLine.exitCode;
     }
     QApplication app(argc, argv);
+    // The application title. No display name: on X11 Qt would append it to every window
+    // title ("Chromwick [copy colour : #FF0000] — Chromwick", "Information — Chromwick").
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setApplicationDisplayName(kApplicationTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chromwick.png")));
     TForm1 form;
     form.show();

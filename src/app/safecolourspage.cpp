@@ -41,6 +41,7 @@ void SafeColoursPage::createHeader() {
     auto* anchors = new AnchorLayout(this, kDesignSize);
     Label11 = new QLabel(" Select Colour:", this);
     Label11->setFont(pixelFont("Trebuchet MS", 15, true));
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label11->setAutoFillBackground(true);
     Label11->setBackgroundRole(QPalette::Window);
     QPalette palette = Label11->palette();

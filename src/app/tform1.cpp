@@ -144,7 +144,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return; // restoring from the task bar is no new show
-    if (Tag == 0)
+    if (!m_centred)
         centreOnScreen();
     guarded([this] { FormShow(); });
     if (!m_outerSizeFitted)
@@ -172,13 +172,16 @@ void TForm1::FormShow() {
 // An error here ends the show's steps: the standard error box names it, the picker cursor is
 // not installed and the next show tries again.
 void TForm1::readSettingsAtFirstShow() {
-    if (!QFileInfo::exists(settingsFilePath))
+    // A folder of that name is no settings file.
+    const QFileInfo file(settingsFilePath);
+    if (!file.exists() || file.isDir())
         return;
     try {
         const QStringList lines =
             chromwick::readLineText(chromwick::readFileBytes(settingsFilePath));
         FormSettingsTarget target(*this);
         chromwick::applySettingsLines(lines, target);
+        m_settingsReadFailed = false;
     } catch (...) {
         m_settingsReadFailed = true;
         throw;
@@ -290,8 +293,11 @@ void TForm1::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Integer halves of the free space, as a centred window is placed: (1024 - 750) div 2 = 137.
     const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+    move(area.left() + (area.width() - kOuterWidth) / 2,
+         area.top() + (area.height() - kOuterHeight) / 2);
+    m_centred = true;
 }
 
 // The window manager's frame is known only once the window is mapped: make the outer size,

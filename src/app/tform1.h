@@ -129,6 +129,7 @@ private:
     QWidget* m_noPage = nullptr; // hidden page that stands for "no page active"
     bool m_settingPageByCode = false;
     bool m_outerSizeFitted = false;
+    bool m_centred = false;            // only the first show centres the window
     bool m_settingsReadFailed = false; // the file on disk holds what could not be read
     bool m_settingsBackupKept = false;
 };

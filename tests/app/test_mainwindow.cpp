@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
@@ -40,6 +41,23 @@ private slots:
         QCOMPARE(form.PageControl1->font().pixelSize(), 11);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
         QVERIFY(!form.Timer1->isActive());
+    }
+
+    // Centred as a form places itself: integer halves of the free space; later shows (after a
+    // screen capture) leave it where the user put it.
+    void centredOnTheFirstShowOnly() {
+        FormFixture f(false);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->frameGeometry().topLeft(), QPoint(area.left() + (area.width() - 750) / 2,
+                                                           area.top() + (area.height() - 525) / 2));
+        f.form->move(area.topLeft() + QPoint(10, 20));
+        f.form->hide();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->frameGeometry().topLeft(), area.topLeft() + QPoint(10, 20));
     }
 
     void contextMenuOrderAndShortcuts() {

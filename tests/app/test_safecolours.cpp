@@ -2,6 +2,7 @@
 #include "app/previewpage.h"
 #include "app/safecolourspage.h"
 #include "app/stringgrid.h"
+#include "colour/safepalette.h"
 #include "formfixture.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -50,8 +52,9 @@ private slots:
         QTest::newRow("first") << 0 << 0 << "FFFFCC";
         QTest::newRow("1,9") << 1 << 9 << "FF00CC";
         QTest::newRow("last") << 5 << 35 << "000000";
-        QTest::newRow("greys start") << 0 << 35 << "FFFFFF";
-        QTest::newRow("mid grey") << 3 << 35 << "666666";
+        const QStringList greys = {"FFFFFF", "CCCCCC", "999999", "666666", "333333", "000000"};
+        for (int col = 0; col < 6; ++col)
+            QTest::newRow(qPrintable("grey " + greys[col])) << col << 35 << greys[col];
     }
     void gridFill() {
         QFETCH(int, col);
@@ -133,6 +136,130 @@ private slots:
                  QColor(Qt::black));
         QCOMPARE(page->Label11->palette().color(page->Label11->foregroundRole()),
                  QColor(0xFF, 0xFF, 0x99));
+    }
+
+    // The header strip and the grid keep their design places and follow their anchors.
+    void headerAndGridFollowTheirAnchors_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("start size") << QSize(750, 525);
+        QTest::newRow("larger") << QSize(1000, 700);
+    }
+    void headerAndGridFollowTheirAnchors() {
+        QFETCH(QSize, windowSize);
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        f.form->resize(windowSize);
+        SafeColoursPage* page = f.form->TabSheet1;
+        const int dw = page->width() - 712;
+        const int dh = page->height() - 481;
+        QCOMPARE(page->Label11->geometry(), QRect(0, 0, 712 + dw, 18));
+        QCOMPARE(page->chbAddToPreview->geometry(), QRect(344 + dw, -2, 153, 24));
+        QCOMPARE(page->CheckBox1->geometry(), QRect(505 + dw, -2, 192, 24));
+        QCOMPARE(page->GridColors->geometry(), QRect(0, 18, 712 + dw, 463 + dh));
+    }
+
+    void headerTextsFontsAndColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("textColour");
+        QTest::newRow("Label11") << "Label11"
+                                 << " Select Colour:"
+                                 << "Trebuchet MS" << 15 << true << QColor(0xFF, 0xFF, 0x99);
+        QTest::newRow("CheckBox1") << "CheckBox1"
+                                   << "Copy to clipboard with Double click "
+                                   << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
+        QTest::newRow("chbAddToPreview") << "chbAddToPreview"
+                                         << "Add to Preview with Copy"
+                                         << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
+    }
+    void headerTextsFontsAndColours() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, textColour);
+        FormFixture f;
+        SafeColoursPage* page = f.form->TabSheet1;
+        QWidget* widget = name == "Label11"     ? static_cast<QWidget*>(page->Label11)
+                          : name == "CheckBox1" ? static_cast<QWidget*>(page->CheckBox1)
+                                                : static_cast<QWidget*>(page->chbAddToPreview);
+        const QString shown =
+            name == "Label11" ? page->Label11->text() : static_cast<QCheckBox*>(widget)->text();
+        QCOMPARE(shown, text);
+        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().pixelSize(), pixelSize);
+        QCOMPARE(widget->font().bold(), bold);
+        QCOMPARE(widget->palette().color(widget->foregroundRole()), textColour);
+        QVERIFY(widget->autoFillBackground());
+        QCOMPARE(widget->palette().color(widget->backgroundRole()), QColor(Qt::black));
+    }
+
+    void tabOrderIsGridThenTheTwoBoxes() {
+        FormFixture f;
+        SafeColoursPage* page = f.form->TabSheet1;
+        const QList<QWidget*> ours = {page->GridColors, page->CheckBox1, page->chbAddToPreview};
+        QList<QWidget*> order;
+        QWidget* w = page->GridColors;
+        do {
+            if (ours.contains(w) && !order.contains(w))
+                order << w;
+            w = w->nextInFocusChain();
+        } while (w != page->GridColors);
+        QCOMPARE(order, ours);
+    }
+
+    // The page is not on screen then: the cell handler leaves the surface as it was.
+    void drawsOnlyWhileItsPageIsActive_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("draws");
+        QTest::newRow("safe colours") << 0 << true;
+        QTest::newRow("preview") << 1 << false;
+        QTest::newRow("other colours") << 2 << false;
+        QTest::newRow("no page") << -1 << false;
+    }
+    void drawsOnlyWhileItsPageIsActive() {
+        QFETCH(int, page);
+        QFETCH(bool, draws);
+        FormFixture f;
+        f.form->setActivePageByCode(page);
+        QImage image(30, 25, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        {
+            QPainter painter(&image);
+            f.form->TabSheet1->GridColorsDrawCell(painter, 0, 0, QRect(0, 0, 30, 25));
+        }
+        const QColor red(Qt::red);
+        QCOMPARE(image.pixelColor(0, 0), draws ? QColor(Qt::white) : red);
+        QCOMPARE(image.pixelColor(3, 3), draws ? QColor(0xFF, 0xFF, 0xCC) : red);
+        QCOMPARE(image.pixelColor(26, 21), draws ? QColor(0xFF, 0xFF, 0xCC) : red);
+        QCOMPARE(image.pixelColor(27, 22), draws ? QColor(Qt::white) : red);
+        QCOMPARE(image.pixelColor(29, 24), draws ? QColor(Qt::white) : red);
+    }
+
+    // A later show (after a screen capture) fills the grid again and keeps the current cell,
+    // the scroll position and the ticks.
+    void aLaterShowKeepsTheGridState() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        SafeColoursPage* page = f.form->TabSheet1;
+        StringGrid* grid = page->GridColors;
+        grid->setCurrentCell(4, 30);
+        const int top = grid->topRow();
+        QVERIFY(top > 0);
+        page->chbAddToPreview->setChecked(false);
+        f.form->hide();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(grid->col(), 4);
+        QCOMPARE(grid->row(), 30);
+        QCOMPARE(grid->topRow(), top);
+        QCOMPARE(grid->cell(4, 30), QString(chromwick::safePaletteCode(30 * 6 + 4)));
+        QVERIFY(page->CheckBox1->isChecked());
+        QVERIFY(!page->chbAddToPreview->isChecked());
     }
 
     void noFocusOutlineWithoutFocus() {
@@ -243,6 +370,53 @@ private slots:
         QHelpEvent atOther(QEvent::ToolTip, other, grid->viewport()->mapToGlobal(other));
         QCoreApplication::sendEvent(grid->viewport(), &atOther);
         QVERIFY(!QToolTip::isVisible());
+    }
+
+    // Right of the last column there is no cell: the tooltip is neither changed nor hidden.
+    void pointerWhereThereIsNoCellChangesNothing() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        SafeColoursPage* page = f.form->TabSheet1;
+        StringGrid* grid = page->GridColors;
+        const int scrollBar = grid->width() - grid->clientWidth();
+        grid->resize(700 + scrollBar, grid->height());
+        page->applyColumnWidthRule();
+        grid->setCurrentCell(1, 1);
+        const QPoint current = cellCentre(grid, 1, 1);
+        moveMouse(grid, current);
+        QHelpEvent rest(QEvent::ToolTip, current, grid->viewport()->mapToGlobal(current));
+        QCoreApplication::sendEvent(grid->viewport(), &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QPoint strip(698, current.y());
+        int col = 0, row = 0;
+        grid->MouseToCell(strip.x(), strip.y(), col, row);
+        QCOMPARE(col, -1);
+        moveMouse(grid, strip);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(grid->hint(), QString("FFCC00 : 255;204;0"));
+        QVERIFY(!grid->hintCancelled());
+    }
+
+    // The hint follows the current cell only after the next mouse move over it.
+    void cellSelectedByKeyboardShowsItsTooltipAfterTheNextMove() {
+        FormFixture f;
+        f.form->setActivePageByCode(0);
+        StringGrid* grid = f.form->TabSheet1->GridColors;
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        const QPoint next = cellCentre(grid, 1, 0);
+        moveMouse(grid, next); // not the current cell yet: no tooltip
+        QVERIFY(grid->hintCancelled());
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->col(), 1);
+        QHelpEvent resting(QEvent::ToolTip, next, grid->viewport()->mapToGlobal(next));
+        QCoreApplication::sendEvent(grid->viewport(), &resting);
+        QVERIFY(!QToolTip::isVisible());
+        moveMouse(grid, next + QPoint(1, 0));
+        QCOMPARE(grid->hint(), QString("FFFF99 : 255;255;153"));
+        QCoreApplication::sendEvent(grid->viewport(), &resting);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("FFFF99 : 255;255;153"));
     }
 };
 

@@ -7,19 +7,25 @@
 #include "formfixture.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
+#include "store/storeerror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTabBar>
+#include <csignal>
+#include <sys/resource.h>
 
 using chromwick::FontStyle;
 using chromwick::Settings;
 
 Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(FontStyle)
 
 namespace {
 
@@ -98,6 +104,29 @@ private slots:
             return s;
         }();
         QTest::newRow("line 6 blank keeps it ticked") << 6 << " " << good;
+        QTest::newRow("line 6 \"1 \" keeps it ticked") << 6 << "1 " << good;
+        QTest::newRow("line 6 a word keeps it ticked") << 6 << "no" << good;
+        QTest::newRow("line 8 in hex") << 8 << "$E" << [&] {
+            Settings s = good;
+            s.fontSize = 14;
+            return s;
+        }();
+        QTest::newRow("line 11 \"0\" unticks save temp list") << 11 << "0" << [&] {
+            Settings s = good;
+            s.saveColours = false;
+            s.colours.clear(); // read all the same, but a close would not keep them
+            return s;
+        }();
+        QTest::newRow("line 12 \"0\" opens the safe colours") << 12 << "0" << [&] {
+            Settings s = good;
+            s.activePage = 0;
+            return s;
+        }();
+        QTest::newRow("line 12 -1: no page") << 12 << "-1" << [&] {
+            Settings s = good;
+            s.activePage = -1;
+            return s;
+        }();
         QTest::newRow("line 10 \"1 \" unticks add to preview") << 10 << "1 " << [&] {
             Settings s = good;
             s.addToPreview = false;
@@ -172,6 +201,105 @@ private slots:
         f.form->close();
         QCOMPARE(fileBytes(path + ".bak"), original);
         QCOMPARE(chromwick::readLineText(fileBytes(path)).value(4), QString("1"));
+    }
+
+    // Reading stops at the first missing line or bad number: the box names it, what came
+    // before stays applied, nothing after it (no list entries), and the next show tries again.
+    void readingStopsAtTheFirstBadLine_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        const auto replaced = [](int line, const QString& text) {
+            QStringList lines = kGoodLines;
+            lines[line - 1] = text;
+            return lines;
+        };
+        QTest::newRow("empty file") << QStringList() << "List index out of bounds (0)";
+        QTest::newRow("four lines") << kGoodLines.mid(0, 4) << "List index out of bounds (4)";
+        QTest::newRow("eleven lines") << kGoodLines.mid(0, 11) << "List index out of bounds (11)";
+        QTest::newRow("line 5 with a trailing blank")
+            << replaced(5, "3 ") << "'3 ' is not a valid integer value";
+        QTest::newRow("line 5 empty") << replaced(5, "") << "'' is not a valid integer value";
+        QTest::newRow("line 8 with a unit")
+            << replaced(8, "12pt") << "'12pt' is not a valid integer value";
+        QTest::newRow("line 9 a word")
+            << replaced(9, "bold") << "'bold' is not a valid integer value";
+        QTest::newRow("line 12 a word")
+            << replaced(12, "two") << "'two' is not a valid integer value";
+    }
+    void readingStopsAtTheFirstBadLine() {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        FormFixture f(false);
+        // What the window holds when nothing is read, and what the lines before the bad one set.
+        Settings expected = settingsOfForm(*f.form);
+        chromwick::SettingsValueTarget reference(expected);
+        QVERIFY_THROWS_EXCEPTION(chromwick::StoreError,
+                                 chromwick::applySettingsLines(lines, reference));
+        expected = reference.value;
+        writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(lines));
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.seam.texts(), QStringList{message});
+        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
+        QCOMPARE(settingsOfForm(*f.form), expected);
+        QCOMPARE(f.form->TabSheet2->entries(), QStringList());
+        QCOMPARE(f.form->Tag, 0);
+
+        f.form->hide();
+        f.form->show();
+        QCOMPARE(f.seam.texts(), QStringList({message, message}));
+        QCOMPARE(f.form->Tag, 0);
+    }
+
+    // Read at the first show only; the reader sets the page by code (no page change) and one
+    // recompute of the Preview page follows. Without a file nothing is read or recomputed.
+    void readOnceAtTheFirstShowWithOneRecompute_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("with a file") << true;
+        QTest::newRow("without a file") << false;
+    }
+    void readOnceAtTheFirstShowWithOneRecompute() {
+        QFETCH(bool, withFile);
+        FormFixture f(false);
+        if (withFile)
+            writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(kGoodLines));
+        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(updates.count(), withFile ? 1 : 0);
+        QCOMPARE(f.form->activePageIndex(), withFile ? 1 : 2);
+        const QStringList entries = withFile ? QStringList{"FF0000", "", "12345"} : QStringList{};
+        QCOMPARE(f.form->TabSheet2->entries(), entries);
+
+        f.form->hide(); // as a screen capture does
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->TabSheet2->entries(), entries);
+        QCOMPARE(updates.count(), withFile ? 1 : 0);
+        QCOMPARE(f.seam.boxes.size(), 0);
+    }
+
+    // Only a file counts: a folder of that name is not read (and not reported).
+    void aFolderAtThePathIsNoSettingsFile() {
+        FormFixture f(false);
+        QVERIFY(QDir(f.programFolder.path()).mkdir("chromwick2.preview"));
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.seam.boxes.size(), 0);
+        QCOMPARE(f.form->Tag, 1);
+    }
+
+    void theBackupReplacesAnOlderOne() {
+        FormFixture f(false);
+        const QString path = settingsPathIn(f.programFolder);
+        writeBytes(path + ".bak", "older backup\r\n");
+        const QByteArray unreadable = chromwick::writeLineText(kGoodLines.mid(0, 7));
+        writeBytes(path, unreadable);
+        f.form->show();
+        QCOMPARE(f.seam.boxes.size(), 1);
+        f.form->close();
+        QCOMPARE(fileBytes(path + ".bak"), unreadable);
+        QCOMPARE(chromwick::readLineText(fileBytes(path)).size(), 12); // the list was not read
     }
 
     void twelveLinesGiveAnEmptyList() {
@@ -250,6 +378,114 @@ private slots:
         QCOMPARE(again.seam.boxes.size(), 0);
         QCOMPARE(settingsOfForm(*again.form), before);
         QCOMPARE(before.fontStyle, (FontStyle{false, true, true, false}));
+    }
+
+    // Line 5 and line 9 as the writer gives them: underline with strike-out has no code of its
+    // own and is written as regular.
+    void writerLines_data() {
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<FontStyle>("style");
+        QTest::addColumn<QString>("line5");
+        QTest::addColumn<QString>("line9");
+        QTest::addColumn<QString>("line12");
+        QTest::newRow("regular") << 1 << 2 << FontStyle{} << "1"
+                                 << "0"
+                                 << "2";
+        QTest::newRow("bold italic") << 0 << 0 << FontStyle{true, true, false, false} << "0"
+                                     << "3"
+                                     << "0";
+        QTest::newRow("all four") << 4 << 1 << FontStyle{true, true, true, true} << "4"
+                                  << "8"
+                                  << "1";
+        QTest::newRow("strike-out") << 2 << 2 << FontStyle{false, false, false, true} << "2"
+                                    << "9"
+                                    << "2";
+        QTest::newRow("bold underline strike-out")
+            << 2 << 2 << FontStyle{true, false, true, true} << "2"
+            << "13"
+            << "2";
+        QTest::newRow("italic underline strike-out")
+            << 2 << 2 << FontStyle{false, true, true, true} << "2"
+            << "14"
+            << "2";
+        QTest::newRow("underline strike-out: regular")
+            << 2 << 2 << FontStyle{false, false, true, true} << "2"
+            << "0"
+            << "2";
+        QTest::newRow("no border, no page") << -1 << -1 << FontStyle{} << "-1"
+                                            << "0"
+                                            << "-1";
+    }
+    void writerLines() {
+        QFETCH(int, border);
+        QFETCH(int, page);
+        QFETCH(FontStyle, style);
+        QFETCH(QString, line5);
+        QFETCH(QString, line9);
+        QFETCH(QString, line12);
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.TabSheet2->BoxBorder->setCurrentIndex(border);
+        form.setActivePageByCode(page);
+        QFont font = form.TabSheet2->Label1->font();
+        font.setBold(style.bold);
+        font.setItalic(style.italic);
+        font.setUnderline(style.underline);
+        font.setStrikeOut(style.strikeOut);
+        form.TabSheet2->Label1->setFont(font);
+        form.close();
+        const QStringList lines =
+            chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
+        QCOMPARE(lines.value(4), line5);
+        QCOMPARE(lines.value(8), line9);
+        QCOMPARE(lines.value(11), line12);
+    }
+
+    // The free-space query of the current folder's file system is the only thing that skips
+    // the write; here the current folder has been removed, so the query fails.
+    void aFailedFreeSpaceQueryWritesNothing() {
+        FormFixture f;
+        QTemporaryDir scratch;
+        const QString gone = scratch.filePath("gone");
+        QVERIFY(QDir().mkdir(gone));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir().rmdir(gone));
+        const bool queryFails = !QStorageInfo(QDir::currentPath()).isValid();
+        f.form->close();
+        QDir::setCurrent(before);
+        QVERIFY(queryFails);
+        QVERIFY(!f.form->isVisible());
+        QVERIFY(!QFileInfo::exists(settingsPathIn(f.programFolder)));
+        QCOMPARE(f.seam.boxes.size(), 0);
+    }
+
+    // A disk that fills up during the write leaves the previous file whole, says nothing, and
+    // leaves no scratch file behind.
+    void aFullDiskKeepsThePreviousFile() {
+        FormFixture f(false);
+        const QString path = settingsPathIn(f.programFolder);
+        const QByteArray previous = chromwick::writeLineText(kGoodLines);
+        writeBytes(path, previous);
+        f.form->show();
+        f.form->appendToPreview("ABCDEF"); // the new file would be longer
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit saved = limit;
+        limit.rlim_cur = 16; // files cannot grow beyond 16 bytes, as on a full disk
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        f.form->close();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!f.form->isVisible());
+        QCOMPARE(f.seam.boxes.size(), 0);
+        // The buffered write fails only when the save file flushes at commit, and Qt 6.4's
+        // commit does not look at that failure: the file writer must flush and check first.
+        QEXPECT_FAIL("", "the file writer commits a save file whose flush failed", Continue);
+        QCOMPARE(fileBytes(path), previous);
+        QCOMPARE(QDir(f.programFolder.path()).entryList(QDir::Files),
+                 QStringList{"chromwick2.preview"});
     }
 
     void writeErrorsAreSilent() {

@@ -34,11 +34,17 @@ sleep 1
 xdotool windowfocus --sync "$wid"
 if [ "$phase" = first ]; then
     xdotool mousemove 872 185 click 1; sleep 0.4      # the "Safe Colours (216)" tab
-    xdotool mousemove 200 153 click --repeat 2 --delay 80 1; sleep 0.4   # double-click FFFFCC
+    xdotool mousemove 200 153 click --repeat 2 --delay 80 1; sleep 0.2   # double-click FFFFCC
+    # The title flash, exactly as the window manager is given it (nothing appended).
+    title=$(xdotool getwindowname "$wid")
+    [ "$title" = "Chromwick [copy colour : #FFFFCC]" ] || { echo "title while flashing: '$title'" >&2; exit 1; }
+    sleep 0.2
     xdotool mousemove 300 203 click --repeat 2 --delay 80 1; sleep 0.4   # double-click FF9933
     xdotool mousemove 662 132 click 1; sleep 0.4      # untick "Copy to clipboard with Double click "
 fi
 xdotool mousemove 500 400; sleep 0.2
+title=$(xdotool getwindowname "$wid")
+[ "$title" = "Chromwick" ] || { echo "title: '$title'" >&2; exit 1; }
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 for _ in $(seq 50); do

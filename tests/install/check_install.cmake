@@ -35,4 +35,55 @@ execute_process(
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "Chromwick 3.0.0.0\n")
   message(FATAL_ERROR "chromwick --version: exit ${rc}, printed '${out}', errors '${err}'")
 endif()
-message(STATUS "installed ${PREFIX}: all files present, --version answers")
+execute_process(
+  COMMAND ${PREFIX}/${BINDIR}/chromwick --help
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: chromwick" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "chromwick --help: exit ${rc}, printed '${out}', errors '${err}'")
+endif()
+
+# Any other argument: a message on stderr, exit code 2, and no window (there is no display
+# here, so trying to open one would fail differently).
+foreach(argument --bogus colours.txt -v)
+  execute_process(
+    COMMAND ${PREFIX}/${BINDIR}/chromwick ${argument}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown argument '${argument}'")
+    message(FATAL_ERROR "chromwick ${argument}: exit ${rc}, printed '${out}', errors '${err}'")
+  endif()
+endforeach()
+
+# The desktop entry says what the menus show.
+file(READ ${PREFIX}/${DATADIR}/applications/chromwick.desktop entry)
+foreach(line "Name=Chromwick" "Comment=Program for web-developers." "Exec=chromwick"
+             "Icon=chromwick")
+  string(FIND "\n${entry}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "chromwick.desktop lacks the line '${line}'")
+  endif()
+endforeach()
+string(FIND "${entry}" "\nCategories=Graphics;Development;\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "chromwick.desktop lacks the line 'Categories=Graphics;Development;'")
+endif()
+
+# The desktop tools' own checks, where they are installed.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/${DATADIR}/applications/chromwick.desktop
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate: ${out}")
+  endif()
+endif()
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(
+    COMMAND ${APPSTREAMCLI} validate --no-net
+            ${PREFIX}/${DATADIR}/metainfo/org.chromwick.Chromwick.metainfo.xml
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${out}")
+  endif()
+endif()
+message(STATUS "installed ${PREFIX}: all files present, --version, --help and bad arguments answer")
