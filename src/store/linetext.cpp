@@ -78,7 +78,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
         throw StoreError(
             QStringLiteral("Cannot create file \"%1\". %2").arg(nativePath(path), reasonOf(file)));
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // The save file buffers: only flush() tells whether the bytes reached the disk, and
+    // commit() would otherwise rename a truncated file over the previous one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw StoreError(
             QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), reasonOf(file)));
 }

@@ -480,9 +480,6 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!f.form->isVisible());
         QCOMPARE(f.seam.boxes.size(), 0);
-        // The buffered write fails only when the save file flushes at commit, and Qt 6.4's
-        // commit does not look at that failure: the file writer must flush and check first.
-        QEXPECT_FAIL("", "the file writer commits a save file whose flush failed", Continue);
         QCOMPARE(fileBytes(path), previous);
         QCOMPARE(QDir(f.programFolder.path()).entryList(QDir::Files),
                  QStringList{"chromwick2.preview"});

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace chromwick;
 
 namespace {
@@ -46,6 +49,7 @@ private slots:
     void writeFailureNamesThePath_data();
     void writeFailureNamesThePath();
     void failedReplaceKeepsPreviousFile();
+    void fullDiskKeepsPreviousFileAndReportsIt();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -139,6 +143,26 @@ void TestColourList::failedReplaceKeepsPreviousFile() {
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY2(!message.endsWith("Unknown error"), qPrintable(message));
     QCOMPARE(contentOf(path), QByteArray("336699\r\n"));
+}
+
+// Files cannot grow past 16 bytes, as on a full disk: the save must fail loudly and leave the
+// previous file whole, not rename a truncated one over it.
+void TestColourList::fullDiskKeepsPreviousFileAndReportsIt() {
+    const QString path = m_dir->filePath("list.colours");
+    putContent(path, "336699\r\n");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 16;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString message = storeErrorOf([&] {
+        writeColourListFile(path, {"FFFFFF", "000000", "123456", "ABCDEF"});
+    });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QCOMPARE(contentOf(path), QByteArray("336699\r\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"list.colours"});
 }
 
 QTEST_GUILESS_MAIN(TestColourList)
