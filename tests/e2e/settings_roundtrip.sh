@@ -6,6 +6,7 @@
 set -euo pipefail
 
 build="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 for tool in xvfb-run xdotool cmake; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -18,20 +19,11 @@ settings="$work/prefix/bin/chromwick2.preview"
 
 cat > "$work/session.sh" <<'SESSION'
 #!/usr/bin/env bash
-# Runs inside Xvfb (1024 x 768, no window manager): the window sits centred at (137, 121).
+# Runs inside Xvfb; see xsession.sh.
 set -euo pipefail
 binary="$1"; phase="$2"
-"$binary" &
-pid=$!
-wid=""
-for _ in $(seq 50); do
-    wid=$(xdotool search --onlyvisible --name '^Chromwick' 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.2
-done
-sleep 1
-# No window manager here: give the window the keyboard focus ourselves.
-xdotool windowfocus --sync "$wid"
+source "$E2E_LIB"
+start_chromwick "$binary"
 if [ "$phase" = first ]; then
     xdotool mousemove 872 185 click 1; sleep 0.4      # the "Safe Colours (216)" tab
     xdotool mousemove 200 153 click --repeat 2 --delay 80 1; sleep 0.2   # double-click FFFFCC
@@ -45,23 +37,12 @@ fi
 xdotool mousemove 500 400; sleep 0.2
 title=$(xdotool getwindowname "$wid")
 [ "$title" = "Chromwick" ] || { echo "title: '$title'" >&2; exit 1; }
-xdotool windowfocus --sync "$wid"
-xdotool key Escape
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "the window did not close on Esc" >&2
-    kill "$pid"
-    exit 1
-fi
-wait "$pid"
+quit_with_escape
 SESSION
 chmod +x "$work/session.sh"
 
 run_session() {
-    (cd "$work/cwd" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+    (cd "$work/cwd" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" E2E_LIB="$here/xsession.sh" \
         xvfb-run -a -s "-screen 0 1024x768x24" "$work/session.sh" "$work/prefix/bin/chromwick" "$1")
 }
 
