@@ -273,7 +273,9 @@ void ColourCheck::GridChoiceMouseMove(int x, int y) {
     if (col < 0 || row < 0)
         return;
     const bool hand = col > 0 && !GridChoice->cell(col, row).isEmpty();
-    GridChoice->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const Qt::CursorShape shape = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (GridChoice->viewport()->cursor().shape() != shape) // runs on every mouse move
+        GridChoice->viewport()->setCursor(shape);
 }
 
 void ColourCheck::GridChoiceDrawCell(QPainter& painter, int col, int row, const QRect& rect) {

@@ -1,5 +1,7 @@
 #include "colourlistbox.h"
 
+#include "app/focusoutline.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -175,23 +177,6 @@ void ColourListBox::paintEvent(QPaintEvent* event) {
         drawFocusOutline(painter, itemRect(m_state.current));
 }
 
-// A dotted outline drawn by inverting every other pixel, like the platform's focus rectangle.
-void ColourListBox::drawFocusOutline(QPainter& painter, const QRect& rect) {
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    auto dot = [&](int x, int y) { painter.fillRect(QRect(x, y, 1, 1), Qt::white); };
-    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    for (int x = l; x <= r; x += 2) {
-        dot(x, t);
-        dot(x, b);
-    }
-    for (int y = t + 2; y < b; y += 2) {
-        dot(l, y);
-        dot(r, y);
-    }
-    painter.restore();
-}
-
 void ColourListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
@@ -311,18 +296,19 @@ void ColourListBox::endDrag() {
 }
 
 // Drags that come from elsewhere go through the same acceptance test.
-void ColourListBox::dragEnterEvent(QDragEnterEvent* event) {
+void ColourListBox::acceptDragFromAllowedSource(QDropEvent* event) {
     if (onDragOver && onDragOver(event->source()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
+void ColourListBox::dragEnterEvent(QDragEnterEvent* event) {
+    acceptDragFromAllowedSource(event);
+}
+
 void ColourListBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (onDragOver && onDragOver(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptDragFromAllowedSource(event);
 }
 
 void ColourListBox::dropEvent(QDropEvent* event) {

@@ -85,8 +85,8 @@ private:
     void selectRange(int from, int to, bool clearOthers);
     void moveCaretByKey(int index, Qt::KeyboardModifiers modifiers);
     void pressForSelection(int index, Qt::KeyboardModifiers modifiers);
+    void acceptDragFromAllowedSource(QDropEvent* event);
     void endDrag();
-    void drawFocusOutline(QPainter& painter, const QRect& rect);
 
     ListState m_state;
     int m_selectionCount = 0;

@@ -58,15 +58,6 @@ void moveBlockBefore(ListState& list, int anchor) {
 
 } // namespace
 
-std::vector<int> selectedIndices(const ListState& list) {
-    std::vector<int> indices;
-    for (int i = 0; i < int(list.selected.size()); ++i) {
-        if (list.selected[i])
-            indices.push_back(i);
-    }
-    return indices;
-}
-
 void dropEntries(ListState& list, int target, int labelled) {
     const int size = int(list.entries.size());
     const int current = list.current;

@@ -25,6 +25,3 @@ void dropEntries(ListState& list, int target, int labelled);
 // Removes every selected entry in one pass. The caret stays at the index of the first removed
 // entry (on the last entry when that index is past the end, -1 for an empty list).
 void removeSelectedEntries(ListState& list);
-
-// Indices of the selected entries in ascending order.
-std::vector<int> selectedIndices(const ListState& list);

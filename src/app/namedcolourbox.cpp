@@ -1,7 +1,7 @@
 #include "app/namedcolourbox.h"
 
 #include "app/qtcolour.h"
-#include "app/suggestionstrip.h"
+#include "app/shadowtext.h"
 #include "colour/namedcolours.h"
 
 #include <QAbstractItemDelegate>

@@ -11,6 +11,7 @@
 #include "app/qtcolour.h"
 #include "app/rectshape.h"
 #include "app/rolechecklist.h"
+#include "app/shadowtext.h"
 #include "app/tform1.h"
 #include "app/uiseam.h"
 #include "colour/namedcolours.h"
@@ -281,14 +282,8 @@ void PreviewPage::ColorBox1DrawItem(QPainter& painter, int index, const QRect& r
     RectShape::paintRect(painter, swatch, buttonFace, 1, &colour);
     if (index >= ListBox1.size())
         return;
-    // White text with a one-pixel black shadow towards the lower right.
     painter.setFont(ColorBox1->font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-    const QString& label = ListBox1.at(index);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(swatch.topLeft() + QPoint(2, 2), QSize(1, 1)), flags, label);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(swatch.topLeft() + QPoint(1, 1), QSize(1, 1)), flags, label);
+    drawShadowedText(painter, swatch.left() + 1, swatch.top() + 1, ListBox1.at(index));
 }
 
 void PreviewPage::ColorBox1Click() {
@@ -350,10 +345,9 @@ void PreviewPage::DeleteSelected1Click() {
     ListState state = ColorBox1->takeState();
     removeSelectedEntries(state);
     ColorBox1->setState(std::move(state));
-    UpdateExample();
+    UpdateExample(); // also repaints the list
     setListCommandsEnabled(false);
     clearEntryDetails();
-    ColorBox1->viewport()->update();
 }
 
 void PreviewPage::ClearList1Click() {

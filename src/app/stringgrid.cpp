@@ -1,5 +1,7 @@
 #include "app/stringgrid.h"
 
+#include "app/focusoutline.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,30 +205,6 @@ void StringGrid::paintEvent(QPaintEvent* event) {
     }
     if (hasFocus())
         drawFocusOutline(painter, CellRect(m_col, m_row));
-}
-
-// A dotted outline along the cell's outer edge, drawn by inverting every other pixel.
-void StringGrid::drawFocusOutline(QPainter& painter, const QRect& rect) {
-    if (rect.isEmpty())
-        return;
-    painter.save();
-    painter.setClipping(false);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    auto dot = [&](int x, int y) { painter.fillRect(QRect(x, y, 1, 1), Qt::white); };
-    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    for (int x = l; x <= r; x += 2) {
-        dot(x, t);
-        if (b != t)
-            dot(x, b);
-    }
-    for (int y = t + 2; y < b; y += 2) {
-        dot(l, y);
-        if (r != l)
-            dot(r, y);
-    }
-    painter.restore();
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {

@@ -80,7 +80,6 @@ private:
     int visibleRows() const;
     int rowTop(int row) const;
     int colLeft(int col) const;
-    void drawFocusOutline(QPainter& painter, const QRect& rect);
 
     int m_cols = 0;
     int m_rows = 0;

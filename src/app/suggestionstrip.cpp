@@ -1,6 +1,7 @@
 #include "app/suggestionstrip.h"
 
 #include "app/qtcolour.h"
+#include "app/shadowtext.h"
 
 #include <QPainter>
 
@@ -10,14 +11,6 @@ QString stripCaption(int col) {
     if (col == 1)
         return QStringLiteral("user (fixed)");
     return QStringLiteral("safe");
-}
-
-void drawShadowedText(QPainter& painter, int x, int y, const QString& text) {
-    const int far = 10000;
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(x + 1, y + 1, far, far), Qt::AlignLeft | Qt::AlignTop, text);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(x, y, far, far), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 void drawStripCell(QPainter& painter, const QRect& rect, int col, const QString& text,

@@ -18,7 +18,3 @@ QString stripCaption(int col);
 // shadow; an empty cell is plain button face.
 void drawStripCell(QPainter& painter, const QRect& rect, int col, const QString& text,
                    const QColor& buttonFace);
-
-// Text twice, black one pixel right and below white: white letters with a black shadow.
-// (x, y) is the top left corner of the white text.
-void drawShadowedText(QPainter& painter, int x, int y, const QString& text);

@@ -263,15 +263,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // Window shortcuts win over a text field's own keys (Ctrl+C in an edit copies the colour).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
         // Esc in an open drop-down list closes the list, not the program.
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            QApplication::activePopupWidget()) {
+        if (key->key() == Qt::Key_Escape && QApplication::activePopupWidget()) {
             event->accept();
             return true;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && TabSheet2->ColorBox1->isDragging()) {
                 TabSheet2->ColorBox1->cancelDrag(); // Esc ends the drag, not the program
                 event->accept();
@@ -305,7 +304,7 @@ void TForm1::centreOnScreen() {
 void TForm1::fitOuterSize() {
     m_outerSizeFitted = true;
     const QSize frameExtra = frameGeometry().size() - size();
-    if (frameExtra.isEmpty() || frameExtra == QSize(0, 0))
+    if (frameExtra.isEmpty())
         return;
     const QSize client(kOuterWidth - frameExtra.width(), kOuterHeight - frameExtra.height());
     setMinimumSize(client);
@@ -319,9 +318,8 @@ void TForm1::fitOuterSize() {
 void TForm1::Copycolour1Click() {
     if (activePageIndex() == 2)
         copyFromOtherColoursPage();
-    QLineEdit* edR = TabSheet2->EdR;
-    if (edR && edR->hasFocus() && edR->selectedText().length() > 2)
-        CopyStringColour(edR->text());
+    if (focusedEdRSelection() > 2)
+        CopyStringColour(TabSheet2->EdR->text());
     switch (activePageIndex()) {
     case 0:
         copyFromSafePage();
@@ -359,9 +357,14 @@ void TForm1::copyFromSafePage() {
     CopyStringColour("#" + code);
 }
 
+// Characters selected in the preview's RGB field while it has the focus; -1 without focus.
+int TForm1::focusedEdRSelection() const {
+    const QLineEdit* edR = TabSheet2->EdR;
+    return edR->hasFocus() ? int(edR->selectedText().length()) : -1;
+}
+
 void TForm1::copyFromPreviewPage() {
-    QLineEdit* edR = TabSheet2->EdR;
-    if (edR && edR->hasFocus() && edR->selectedText().length() >= 2)
+    if (focusedEdRSelection() >= 2)
         return;
     if (!TabSheet2->CopySelectedColours1->isEnabled()) {
         showPlainMessage("Please, select colour from list!");

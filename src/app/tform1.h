@@ -1,5 +1,7 @@
 #pragma once
 // The main window: frame, context menu commands, title flash and the window's life cycle.
+#include "appversion.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QString>
@@ -118,6 +120,7 @@ private:
     void fitOuterSize();
     void copyFromSafePage();
     void copyFromPreviewPage();
+    int focusedEdRSelection() const;
     void copyFromOtherColoursPage();
     void readSettingsAtFirstShow();
     void writeSettingsAtClose();
@@ -137,4 +140,4 @@ private:
 // The one instance, set while it exists.
 extern TForm1* Form1;
 
-inline constexpr char kApplicationTitle[] = "Chromwick";
+inline constexpr const char* kApplicationTitle = kApplicationName;

@@ -50,8 +50,7 @@ constexpr const char16_t* kPalette[kSafePaletteSize] = {
 
 constexpr int kSafeLevels[6] = {0, 51, 102, 153, 204, 255};
 
-int nearestLevel(int value) {
-    const auto [upper, lower] = SafeLevelsAround(value);
+int nearestLevel(int value, int upper, int lower) {
     return std::abs(value - lower) <= std::abs(upper - value) ? lower : upper;
 }
 
@@ -86,7 +85,7 @@ std::array<QString, 3> FindSafeColors(ColorValue colour) {
     int nearest[3], upper[3], lower[3];
     for (int i = 0; i < 3; ++i) {
         std::tie(upper[i], lower[i]) = SafeLevelsAround(channels[i]);
-        nearest[i] = nearestLevel(channels[i]);
+        nearest[i] = nearestLevel(channels[i], upper[i], lower[i]);
     }
     const ColorValue own = makeColor(channels[0], channels[1], channels[2]);
     const ColorValue n = makeColor(nearest[0], nearest[1], nearest[2]);

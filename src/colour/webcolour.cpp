@@ -12,9 +12,8 @@ unsigned char byteAt(QStringView text, qsizetype position) {
 }
 
 int channelAt(QStringView text, qsizetype position) {
-    const int pair =
-        16 * HexDigitValue(byteAt(text, position)) + HexDigitValue(byteAt(text, position + 1));
-    return pair & 0xFF; // two's-complement low byte: -193 → 63, 272 → 16
+    // mid() of a short text is shorter still; its missing characters read as byte 0.
+    return HexPairValue(text.mid(position, 2)) & 0xFF; // two's-complement low byte: -193 → 63
 }
 
 } // namespace
