@@ -1,11 +1,11 @@
 // The pointer over a 7680 × 4320 screenshot: the pixel read alone, and a whole mouse move
 // on the real window (read, web code, strip cell 0). Nothing may touch the whole picture.
-#include "app/colourcheck.h"
-#include "app/othercolourspage.h"
-#include "app/screenpicker.h"
-#include "app/screenshotimage.h"
-#include "app/stringgrid.h"
-#include "app/tform1.h"
+#include "app/controls/stringgrid.h"
+#include "app/frame/tform1.h"
+#include "app/pages/othercolours/colourcheck.h"
+#include "app/pages/othercolours/othercolourspage.h"
+#include "app/pages/othercolours/screenpicker.h"
+#include "app/pages/othercolours/screenshotimage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

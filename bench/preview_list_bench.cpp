@@ -1,13 +1,13 @@
 // The preview list with 10,000 entries on the real window (offscreen): painting, the single and
 // block drops, deleting a full selection and the copy text of a full selection; and one
 // regeneration of a 2000 × 2000 gradient through the gradient sheet.
-#include "app/colourlistbox.h"
-#include "app/gradientsheet.h"
-#include "app/imagecontrol.h"
-#include "app/previewpage.h"
-#include "app/rolechecklist.h"
-#include "app/tform1.h"
-#include "app/updown.h"
+#include "app/controls/colourlistbox.h"
+#include "app/controls/imagecontrol.h"
+#include "app/controls/rolechecklist.h"
+#include "app/controls/updown.h"
+#include "app/frame/tform1.h"
+#include "app/pages/preview/gradientsheet.h"
+#include "app/pages/preview/previewpage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

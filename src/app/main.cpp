@@ -1,5 +1,5 @@
-#include "app/commandline.h"
-#include "app/tform1.h"
+#include "app/frame/commandline.h"
+#include "app/frame/tform1.h"
 
 #include <QApplication>
 #include <QIcon>

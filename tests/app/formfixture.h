@@ -1,7 +1,7 @@
 #pragma once
 // A real main window, shown offscreen, with a recording seam.
-#include "app/hintstyle.h"
-#include "app/tform1.h"
+#include "app/controls/hintstyle.h"
+#include "app/frame/tform1.h"
 #include "recordingseam.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // Records every box the window shows and answers its dialogs, so widget tests never block.
-#include "app/uiseam.h"
+#include "app/frame/uiseam.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,0 +1,108 @@
+#include "app/frame/formsettings.h"
+
+#include "app/controls/rolechecklist.h"
+#include "app/pages/pagehost.h"
+#include "app/pages/preview/previewpage.h"
+#include "app/pages/safecolours/safecolourspage.h"
+#include "appversion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+constexpr int kBorderWidths = 5;
+
+QFont previewFont(const PreviewPage& preview) {
+    return preview.Label1->font();
+}
+
+void setPreviewFont(PreviewPage& preview, const QFont& font) {
+    preview.Label1->setFont(font);
+}
+
+// Points as the file keeps them; a font set by pixel height counts at 96 pixels per inch.
+int pointSizeOf(const QFont& font) {
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return int(std::lround(font.pixelSize() * 72.0 / 96.0));
+}
+
+} // namespace
+
+void FormSettingsTarget::setRole(int role, bool checked) {
+    m_preview.CheckListBox1->setChecked(role, checked);
+}
+
+void FormSettingsTarget::setBorderIndex(int index) {
+    m_preview.BoxBorder->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
+}
+
+void FormSettingsTarget::uncheckCopyOnDoubleClick() {
+    m_safe.CheckBox1->setChecked(false);
+}
+
+void FormSettingsTarget::resetSavedTitle() {
+    m_savedTitle = kApplicationTitle;
+}
+
+void FormSettingsTarget::setFontName(const QString& name) {
+    QFont font = previewFont(m_preview);
+    font.setFamily(name);
+    setPreviewFont(m_preview, font);
+}
+
+void FormSettingsTarget::setFontSize(int points) {
+    QFont font = previewFont(m_preview);
+    if (points > 0)
+        font.setPointSize(points);
+    else if (points < 0)
+        font.setPixelSize(-points); // a negative size is a character height in pixels
+    setPreviewFont(m_preview, font);
+}
+
+void FormSettingsTarget::setFontStyle(const chromwick::FontStyle& style) {
+    QFont font = previewFont(m_preview);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
+    font.setStrikeOut(style.strikeOut);
+    setPreviewFont(m_preview, font);
+}
+
+void FormSettingsTarget::setAddToPreview(bool checked) {
+    m_safe.chbAddToPreview->setChecked(checked);
+}
+
+void FormSettingsTarget::setSaveColours(bool checked) {
+    m_preview.chbSaveColours->setChecked(checked);
+}
+
+void FormSettingsTarget::setActivePage(int index) {
+    m_window.setActivePageByCode(index);
+}
+
+void FormSettingsTarget::appendColour(const QString& entry) {
+    m_window.appendToPreview(entry);
+}
+
+chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
+                                    int activePage) {
+    chromwick::Settings settings;
+    for (int role = 0; role < chromwick::kRoleCount; ++role)
+        settings.roles[role] = preview.CheckListBox1->checked(role);
+    settings.borderIndex = preview.BoxBorder->currentIndex();
+    settings.copyOnDoubleClick = safe.CheckBox1->isChecked();
+    const QFont font = previewFont(preview);
+    settings.fontName = font.family();
+    settings.fontSize = pointSizeOf(font);
+    settings.fontStyle = {font.bold(), font.italic(), font.underline(), font.strikeOut()};
+    settings.addToPreview = safe.chbAddToPreview->isChecked();
+    settings.saveColours = preview.chbSaveColours->isChecked();
+    settings.activePage = activePage;
+    if (settings.saveColours)
+        settings.colours = preview.entries();
+    return settings;
+}

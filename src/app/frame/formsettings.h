@@ -1,0 +1,38 @@
+#pragma once
+// The window as the settings file sees it.
+#include "store/settingsfile.h"
+
+class PageHost;
+class PreviewPage;
+class SafeColoursPage;
+
+// Applies settings lines to the live controls; setting them by code runs only the handlers
+// the controls run by themselves (unticking "Copy to clipboard with Double click ").
+class FormSettingsTarget : public chromwick::SettingsTarget {
+public:
+    // savedTitle: the title the flash restores.
+    FormSettingsTarget(SafeColoursPage& safe, PreviewPage& preview, PageHost& window,
+                       QString& savedTitle)
+        : m_safe(safe), m_preview(preview), m_window(window), m_savedTitle(savedTitle) {}
+    void setRole(int role, bool checked) override;
+    void setBorderIndex(int index) override;
+    void uncheckCopyOnDoubleClick() override;
+    void resetSavedTitle() override;
+    void setFontName(const QString& name) override;
+    void setFontSize(int points) override;
+    void setFontStyle(const chromwick::FontStyle& style) override;
+    void setAddToPreview(bool checked) override;
+    void setSaveColours(bool checked) override;
+    void setActivePage(int index) override;
+    void appendColour(const QString& entry) override;
+
+private:
+    SafeColoursPage& m_safe;
+    PreviewPage& m_preview;
+    PageHost& m_window;
+    QString& m_savedTitle;
+};
+
+// The current settings of the pages, the preview list included, with the window's active page.
+chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
+                                    int activePage);

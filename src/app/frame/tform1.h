@@ -1,0 +1,148 @@
+#pragma once
+// The main window: frame, context menu commands, title flash and the window's life cycle.
+#include "app/pages/pagehost.h"
+#include "appversion.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QString>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace chromwick {
+struct Settings;
+}
+class UiSeam;
+class SafeColoursPage;
+class PreviewPage;
+class OtherColoursPage;
+
+class TForm1 : public QWidget, public PageHost {
+    Q_OBJECT
+public:
+    // The seam shows boxes and dialogs; null means Qt's own.
+    explicit TForm1(UiSeam* seam = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    static constexpr int kOuterWidth = 750;
+    static constexpr int kOuterHeight = 525;
+    static constexpr int kPageCount = 3;
+
+    // Frame components.
+    QWidget* Panel2 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    SafeColoursPage* TabSheet1 = nullptr;
+    PreviewPage* TabSheet2 = nullptr;
+    OtherColoursPage* TabSheet3 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Copycolour1 = nullptr;
+    QAction* GetColourScreen1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* NextTab1 = nullptr;
+    QAction* about1 = nullptr;
+    QAction* Quit1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // Run-long state.
+    QString savedTitle;
+    QString listSeparator;
+    QString settingsFilePath;
+    int captureMonitorIndex = 0;
+    int Tag = 0; // first-show flag
+    // The folder the program runs from; the settings file lives there when it is writable.
+    QString programFolder;
+
+    // Life cycle.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    bool FormCloseQuery();
+
+    // Commands and handlers.
+    void Copycolour1Click();
+    void CopyStringColour(const QString& text) override;
+    void Timer1Timer();
+    void CheckBox1Click();
+    void PageControl1Change();
+    void NextTab1Click();
+    void about1Click();
+    void Quit1Click();
+    void GetColourScreen1Click();
+
+    // The single recompute of the Preview page.
+    void UpdateExample() override;
+    // Appends an entry at the end of the preview list.
+    void appendToPreview(const QString& entry) override;
+    QString copySeparator() const override { return listSeparator; }
+
+    // Where the open and save dialogs start.
+    QString fileDialogFolder() const override;
+
+    // The active page, -1 when none; setting it by code runs no change handler.
+    int activePageIndex() const override;
+    void setActivePageByCode(int index) override;
+
+    int monitorToCapture() const override { return captureMonitorIndex; }
+    void setMonitorToCapture(int index) override { captureMonitorIndex = index; }
+
+    // Boxes and dialogs.
+    UiSeam& seam() const { return *m_seam; }
+    void setSeam(UiSeam* seam);
+    void showPlainMessage(const QString& text);
+    void showInformation(const QString& text) override;
+    // The one standard error box for errors a handler does not handle itself.
+    void showStandardError(const QString& message) override;
+    QString askOpenFileName(const QString& folder, const QString& filter) override;
+    QString askSaveFileName(const QString& folder, const QString& filter,
+                            const QString& defaultSuffix) override;
+    std::optional<QFont> askFont(const QFont& initial) override;
+    std::optional<QColor> askColour(const QColor& initial) override;
+
+    // Timer1's enabled state: enabling it while it runs does not restart it.
+    void setTimer1Enabled(bool enabled);
+
+signals:
+    // After every recompute of the Preview page.
+    void exampleUpdated();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createFrame();
+    void createPopupMenu();
+    QAction* addMenuCommand(const QString& caption, const QKeySequence& shortcut,
+                            void (TForm1::*handler)());
+    void layoutAllPages();
+    void centreOnScreen();
+    void fitOuterSize();
+    void copyFromSafePage();
+    void copyFromPreviewPage();
+    int focusedEdRSelection() const;
+    void copyFromOtherColoursPage();
+    void readSettingsAtFirstShow();
+    void writeSettingsAtClose();
+    void keepUnreadableSettingsFile();
+    void connectFrameCommandsOfPages();
+
+    std::unique_ptr<UiSeam> m_ownSeam;
+    UiSeam* m_seam = nullptr;
+    QWidget* m_noPage = nullptr; // hidden page that stands for "no page active"
+    bool m_settingPageByCode = false;
+    bool m_outerSizeFitted = false;
+    bool m_centred = false;            // only the first show centres the window
+    bool m_settingsReadFailed = false; // the file on disk holds what could not be read
+    bool m_settingsBackupKept = false;
+};
+
+// The window's current settings, the preview list included.
+chromwick::Settings settingsOfForm(const TForm1& form);
+
+// The one instance, set while it exists.
+extern TForm1* Form1;

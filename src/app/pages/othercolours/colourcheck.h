@@ -1,0 +1,75 @@
+#pragma once
+// The colour check of the Other Colours page: a code in, its RGB text, whether it is web-safe,
+// its X11 name and up to three web-safe suggestions out.
+#include "colour/webcolour.h"
+
+#include <QObject>
+
+class AnchorLayout;
+class NamedColourBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class PageHost;
+class StringGrid;
+
+class ColourCheck : public QObject {
+    Q_OBJECT
+public:
+    ColourCheck(PageHost& host, QWidget* page, AnchorLayout& anchors);
+
+    static constexpr chromwick::ColorValue kSafeStatusColour = chromwick::makeColor(0, 255, 0);
+    static constexpr chromwick::ColorValue kUnsafeStatusColour =
+        chromwick::makeColor(255, 102, 153);
+
+    QLabel* Label9 = nullptr;
+    NamedColourBox* BoxHtmlName = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label8 = nullptr;
+    StringGrid* GridChoice = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* edWebColorcheck = nullptr;
+    QPushButton* BtnCheck = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* edRGBcheck = nullptr;
+    QCheckBox* chAutoAdd = nullptr;
+
+    // BoxHtmlName's Tag: 1 while a check may move the drop-down to the checked colour.
+    int syncFlag = 0;
+    // The colour of the last successful check: what Add to Preview adds.
+    chromwick::ColorValue checkedColour() const { return m_checkedColour; }
+
+    void Checkcolour(bool stripFlag);
+    void safeForBrowser(const QString& code);
+    void BtnCheckClick();
+    void Button2Click();
+    void Button3Click();
+    void BoxHtmlNameSelect(int row);
+    void GridChoiceClick();
+    void GridChoiceDblClick();
+    void GridChoiceKeyPress(QChar& key);
+    void GridChoiceMouseMove(int x, int y);
+    void GridChoiceDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+
+    void applyFirstShowValues();
+    void applyStripColumnWidths();
+    // Cell 0 of the strip: the colour under the pointer on the screenshot.
+    void setScreenshotCell(const QString& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createNamedColourRow(QWidget* page, AnchorLayout& anchors);
+    void createStatusAndStrip(QWidget* page, AnchorLayout& anchors);
+    void createCodeFields(QWidget* page, AnchorLayout& anchors);
+    void connectHandlers();
+    void setStatusLine(const QString& text, chromwick::ColorValue colour);
+    void moveStripToUserCell();
+
+    PageHost& m_host;
+    chromwick::ColorValue m_checkedColour = chromwick::makeColor(255, 255, 255);
+};

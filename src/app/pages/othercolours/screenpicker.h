@@ -1,0 +1,63 @@
+#pragma once
+// The screen colour picker of the Other Colours page: hide the window, copy one monitor,
+// show the window again and pick colours from the picture.
+#include "app/capture/monitorcapture.h"
+
+#include <QObject>
+#include <QPointF>
+
+class AnchorLayout;
+class ColourCheck;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+class PageHost;
+class ScreenshotImage;
+
+class ScreenPicker : public QObject {
+    Q_OBJECT
+public:
+    ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, AnchorLayout& anchors);
+
+    static constexpr int kCaptureDelayMs = 500;
+
+    QPushButton* Button1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label10 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    ScreenshotImage* Image1 = nullptr;
+    QMenu* monitorMenu = nullptr;
+    QAction* Monitor1 = nullptr;
+    QAction* Monitor2 = nullptr;
+    QTimer* ChromwickTimer2 = nullptr;
+
+    // Takes the monitor's picture; tests put a known picture here.
+    ScreenGrabber grabber = grabWholeScreen;
+
+    void Button1Click();
+    void GetColourScreen1Click();
+    void ChromwickTimer2Timer();
+    void Image1MouseMove(const QPointF& position);
+    void Image1MouseDown(const QPointF& position);
+    void SpeedButton1Click();
+    void Monitor1Click();
+    void Monitor2Click();
+
+    // Run by every show of the window: first and last.
+    void applyMonitorRule();
+    void installPickerCursor();
+
+private:
+    void createControls(QWidget* page, AnchorLayout& anchors);
+    void createMonitorMenu(QWidget* page);
+    void connectHandlers();
+    void showPicture(const QImage& picture);
+
+    PageHost& m_host;
+    QWidget* m_page;
+    ColourCheck& m_check;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The gradient written straight into an image's scanlines, and the image as a BMP file.
+#include "app/pages/preview/gradientinputs.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+// Bands laid out for an image control of `controlSize` (each side at least 1), painted into
+// `bitmap`: clipped where the bitmap is smaller, untouched beyond the control where it is larger.
+void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
+                   const GradientColours& colours, int offset);
+
+// A Windows bitmap file, 24 bits per pixel. Throws std::runtime_error for a null image.
+QByteArray bmpFileBytes(const QImage& image);

@@ -1,0 +1,142 @@
+#include "app/frame/commandline.h"
+
+#include <QTextStream>
+#include <QtTest>
+
+// Needs no QApplication: main() handles the command line before one exists.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void decides_data();
+    void decides();
+    void versionText();
+    void helpText_data();
+    void helpText();
+    void rejects_data();
+    void rejects();
+    void argumentsOfSkipsProgramName();
+};
+
+namespace {
+
+struct Outcome {
+    CommandLineResult result;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QStringList& arguments) {
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    const CommandLineResult result = handleCommandLine(arguments, out, err);
+    out.flush();
+    err.flush();
+    return {result, outText, errText};
+}
+
+} // namespace
+
+void TestCommandLine::decides_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("no arguments") << QStringList{} << true << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << false << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << false << 0;
+    QTest::newRow("-h") << QStringList{"-h"} << false << 0;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << false << 2;
+    QTest::newRow("plain word") << QStringList{"foo"} << false << 2;
+    QTest::newRow("-v is not --version") << QStringList{"-v"} << false << 2;
+    QTest::newRow("case matters") << QStringList{"--Version"} << false << 2;
+    QTest::newRow("first deciding argument wins")
+        << QStringList{"--version", "--bogus"} << false << 0;
+    QTest::newRow("error before --version") << QStringList{"--bogus", "--version"} << false << 2;
+    // Raw argv still holds Qt's own options when main() asks before QApplication exists.
+    QTest::newRow("Qt option with value") << QStringList{"-platform", "offscreen"} << true << 0;
+    QTest::newRow("Qt option, two dashes") << QStringList{"--platform", "offscreen"} << true << 0;
+    QTest::newRow("Qt option with =") << QStringList{"-style=fusion"} << true << 0;
+    QTest::newRow("Qt flag") << QStringList{"-reverse"} << true << 0;
+    QTest::newRow("Qt option at the end without value") << QStringList{"-display"} << true << 0;
+    QTest::newRow("Qt option then --version")
+        << QStringList{"-platform", "offscreen", "--version"} << false << 0;
+    QTest::newRow("a Qt option's value is not ours")
+        << QStringList{"-qwindowtitle", "--version"} << true << 0;
+    QTest::newRow("Qt option then junk") << QStringList{"-display", ":0", "foo"} << false << 2;
+    QTest::newRow("unknown name with =") << QStringList{"-colour=red"} << false << 2;
+}
+
+void TestCommandLine::decides() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, runs);
+    QFETCH(int, exitCode);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.result.action, runs ? CommandLineAction::Run : CommandLineAction::Exit);
+    QCOMPARE(outcome.result.exitCode, exitCode);
+    if (runs) {
+        QVERIFY2(outcome.out.isEmpty(), qPrintable(outcome.out));
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+    }
+}
+
+void TestCommandLine::versionText() {
+    const Outcome outcome = run({"--version"});
+    QCOMPARE(outcome.out, QStringLiteral("Chromwick 3.0.0.0\n"));
+    QCOMPARE(outcome.err, QString());
+}
+
+void TestCommandLine::helpText_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("-h") << QStringLiteral("-h");
+}
+
+void TestCommandLine::helpText() {
+    QFETCH(QString, option);
+    const Outcome outcome = run({option});
+    QVERIFY2(outcome.out.startsWith(QLatin1String("Usage: chromwick")), qPrintable(outcome.out));
+    QVERIFY(outcome.out.contains(QLatin1String("--version")));
+    QVERIFY(outcome.out.contains(QLatin1String("--help")));
+    QVERIFY(outcome.out.endsWith(QLatin1Char('\n')));
+    QCOMPARE(outcome.err, QString());
+}
+
+void TestCommandLine::rejects_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("offending");
+
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << QStringLiteral("--bogus");
+    QTest::newRow("plain word") << QStringList{"foo"} << QStringLiteral("foo");
+    QTest::newRow("first of two") << QStringList{"foo", "--bar"} << QStringLiteral("foo");
+    QTest::newRow("after a Qt option")
+        << QStringList{"-platform", "offscreen", "bar"} << QStringLiteral("bar");
+}
+
+void TestCommandLine::rejects() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, offending);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.result.action, CommandLineAction::Exit);
+    QCOMPARE(outcome.result.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.contains(QLatin1Char('\'') + offending + QLatin1Char('\'')),
+             qPrintable(outcome.err));
+    QVERIFY2(outcome.err.contains(QLatin1String("--help")), qPrintable(outcome.err));
+}
+
+void TestCommandLine::argumentsOfSkipsProgramName() {
+    char program[] = "chromwick";
+    char first[] = "--version";
+    char second[] = "gr\xC3\xBCn"; // UTF-8, the local 8-bit encoding of Qt 6 on Unix
+    char* argv[] = {program, first, second, nullptr};
+
+    QCOMPARE(argumentsOf(3, argv), (QStringList{"--version", QString::fromUtf8("gr\xC3\xBCn")}));
+    QCOMPARE(argumentsOf(1, argv), QStringList{});
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

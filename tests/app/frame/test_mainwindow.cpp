@@ -1,0 +1,275 @@
+// The frame: start state, copy command and title flash, shortcuts, pages, boxes.
+#include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/othercolourspage.h"
+#include "app/pages/preview/previewpage.h"
+#include "app/pages/safecolours/safecolourspage.h"
+#include "formfixture.h"
+#include "pages/preview/previewhelpers.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
+#include <stdexcept>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void startState() {
+        FormFixture f;
+        TForm1& form = *f.form;
+        QCOMPARE(Form1, &form);
+        QCOMPARE(form.windowTitle(), QString("Chromwick"));
+        QCOMPARE(form.frameGeometry().size(), QSize(750, 525));
+        const QSize frameExtra = form.frameGeometry().size() - form.size();
+        QCOMPARE(form.minimumSize() + frameExtra, QSize(750, 525));
+        QCOMPARE(form.PageControl1->tabPosition(), QTabWidget::East);
+        QCOMPARE(form.activePageIndex(), 2);
+        QCOMPARE(form.PageControl1->tabText(0), QString("Safe Colours (216)"));
+        QCOMPARE(form.PageControl1->tabText(1), QString("Preview"));
+        QCOMPARE(form.PageControl1->tabText(2), QString("Other Colours"));
+        QVERIFY(form.TabSheet1->CheckBox1->isChecked());
+        QVERIFY(form.TabSheet1->chbAddToPreview->isChecked());
+        QCOMPARE(form.Tag, 1);
+        QCOMPARE(form.listSeparator, QString(" "));
+        QCOMPARE(form.font().pixelSize(), 13);
+        QCOMPARE(form.PageControl1->font().pixelSize(), 11);
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
+        QVERIFY(!form.Timer1->isActive());
+    }
+
+    // Centred as a form places itself: integer halves of the free space; later shows (after a
+    // screen capture) leave it where the user put it.
+    void centredOnTheFirstShowOnly() {
+        FormFixture f(false);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->frameGeometry().topLeft(), QPoint(area.left() + (area.width() - 750) / 2,
+                                                           area.top() + (area.height() - 525) / 2));
+        f.form->move(area.topLeft() + QPoint(10, 20));
+        f.form->hide();
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QCOMPARE(f.form->frameGeometry().topLeft(), area.topLeft() + QPoint(10, 20));
+    }
+
+    void contextMenuOrderAndShortcuts() {
+        FormFixture f;
+        const QList<QAction*> actions = f.form->PopupMenu1->actions();
+        QStringList captions, keys;
+        for (QAction* a : actions) {
+            captions << (a->isSeparator() ? QString("-") : a->text());
+            keys << a->shortcut().toString(QKeySequence::PortableText);
+        }
+        QCOMPARE(captions, QStringList({"Copy Colour(s)", "Get Colour form Screen", "-",
+                                        "Switch Tab", "About", "Quit"}));
+        QCOMPARE(keys, QStringList({"Ctrl+C", "F11", "", "F12", "F1", "Esc"}));
+    }
+
+    void copyOnSafePage_data() {
+        QTest::addColumn<bool>("addToPreview");
+        QTest::newRow("add to preview ticked") << true;
+        QTest::newRow("add to preview unticked") << false;
+    }
+    void copyOnSafePage() {
+        QFETCH(bool, addToPreview);
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.setActivePageByCode(0);
+        form.TabSheet1->chbAddToPreview->setChecked(addToPreview);
+        form.TabSheet1->GridColors->setCurrentCell(3, 4); // FF0000
+        form.Copycolour1Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FF0000"));
+        QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #FF0000]"));
+        QCOMPARE(form.TabSheet2->entries(), addToPreview ? QStringList{"FF0000"} : QStringList());
+    }
+
+    void ctrlCInsideATextFieldRunsCopyColour() {
+        FormFixture f;
+        TForm1& form = *f.form;
+        QLineEdit* edit = form.TabSheet3->edWebColorcheck;
+        edit->setText("336699");
+        edit->setFocus();
+        edit->setSelection(0, 2); // the edit's own copy would give "33"
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
+        QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #336699]"));
+    }
+
+    // A code typed with its "#" is copied with one "#", not two.
+    void copyOfACodeTypedWithHash() {
+        FormFixture f;
+        f.form->TabSheet3->edWebColorcheck->setText("#336699");
+        f.form->Copycolour1Click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
+    }
+
+    void titleFlashTimerDoesNotRestart() {
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.CopyStringColour("#111111");
+        QVERIFY(form.Timer1->isActive());
+        QTest::qWait(300);
+        form.CopyStringColour("#222222");
+        QTest::qWait(300);
+        form.CopyStringColour("#333333");
+        QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #333333]"));
+        // Still counting from the first copy, not restarted by the later ones.
+        QVERIFY2(form.Timer1->remainingTime() <= 450,
+                 qPrintable(QString::number(form.Timer1->remainingTime())));
+        QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QString("Chromwick"), 2000);
+        QVERIFY(!form.Timer1->isActive());
+    }
+
+    void switchTabCyclesAndRecomputes() {
+        FormFixture f;
+        TForm1& form = *f.form;
+        QSignalSpy updates(&form, &TForm1::exampleUpdated);
+        QList<int> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(&form, Qt::Key_F12);
+            visited << form.activePageIndex();
+        }
+        QCOMPARE(visited, QList<int>({0, 1, 2, 0}));
+        QCOMPARE(updates.count(), 4);
+    }
+
+    void switchTabFromNoActivePageGoesToTheFirst() {
+        FormFixture f;
+        f.form->setActivePageByCode(-1);
+        QCOMPARE(f.form->activePageIndex(), -1);
+        f.form->NextTab1Click();
+        QCOMPARE(f.form->activePageIndex(), 0);
+    }
+
+    // Ctrl+Tab moves through the three pages with wrap-around and never to "no page".
+    void ctrlTabCyclesThePages() {
+        FormFixture f;
+        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        f.form->PageControl1->setFocus();
+        QList<int> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(f.form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
+            visited << f.form->activePageIndex();
+        }
+        QCOMPARE(visited, QList<int>({0, 1, 2, 0}));
+        QTest::keyClick(f.form->PageControl1, Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.form->activePageIndex(), 2);
+        QCOMPARE(updates.count(), 5);
+    }
+
+    void settingThePageByCodeRunsNoChangeHandler() {
+        FormFixture f;
+        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        f.form->setActivePageByCode(1);
+        QCOMPARE(f.form->activePageIndex(), 1);
+        QCOMPARE(updates.count(), 0);
+        f.form->PageControl1->tabBar()->setCurrentIndex(0); // as a tab click does
+        QCOMPARE(updates.count(), 1);
+    }
+
+    void checkBox1CouplesAddToPreview_data() {
+        QTest::addColumn<bool>("addBefore");
+        QTest::addColumn<bool>("checkBox1");
+        QTest::addColumn<bool>("addAfter");
+        QTest::newRow("ticking ticks add-to-preview") << false << true << true;
+        QTest::newRow("unticking leaves it ticked") << true << false << true;
+        QTest::newRow("unticking leaves it unticked") << false << false << false;
+    }
+    void checkBox1CouplesAddToPreview() {
+        QFETCH(bool, addBefore);
+        QFETCH(bool, checkBox1);
+        QFETCH(bool, addAfter);
+        FormFixture f;
+        SafeColoursPage* page = f.form->TabSheet1;
+        page->CheckBox1->setChecked(!checkBox1);
+        page->chbAddToPreview->setChecked(addBefore);
+        f.form->CopyStringColour("#FFFFFF");
+        page->CheckBox1->setChecked(checkBox1); // by code: the handler runs all the same
+        QCOMPARE(page->chbAddToPreview->isChecked(), addAfter);
+        QCOMPARE(f.form->windowTitle(), QString("Chromwick")); // the flash ends early
+    }
+
+    void aboutBox() {
+        FormFixture f;
+        QTest::keyClick(f.form.get(), Qt::Key_F1);
+        QCOMPARE(f.seam.boxes.size(), 1);
+        const ShownBox box = f.seam.boxes.first();
+        QCOMPARE(box.kind, UiSeam::BoxKind::Information);
+        QCOMPARE(box.caption, QString("Information"));
+        const QStringList lines = box.text.split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QString());
+        QVERIFY(!lines[1].isEmpty());
+        QCOMPARE(lines[2], QString());
+        QCOMPARE(lines[3], QString("Program for web-developers."));
+    }
+
+    void escapeDuringAListDragCancelsTheDragNotTheProgram() {
+        FormFixture f;
+        PreviewPage* page = openPreviewPage(*f.form);
+        addEntries(page, {"111111", "222222", "333333"});
+        ColourListBox* list = page->ColorBox1;
+        QWidget* viewport = list->viewport();
+        const QPoint from = entryCentre(list, 0);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 1, 0));
+        QTest::mouseMove(viewport, entryCentre(list, 2));
+        QVERIFY(list->isDragging());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(f.form->isVisible());
+        QVERIFY(!list->isDragging());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, entryCentre(list, 2));
+        QCOMPARE(page->entries(), QStringList({"111111", "222222", "333333"}));
+    }
+
+    void escapeQuits() {
+        FormFixture f;
+        QVERIFY(f.form->isVisible());
+        QTest::keyClick(f.form->TabSheet3->edWebColorcheck, Qt::Key_Escape);
+        QVERIFY(!f.form->isVisible());
+    }
+
+    void copyOnPreviewPageWithoutSelectionAsksForOne() {
+        FormFixture f;
+        f.form->setActivePageByCode(1);
+        f.form->Copycolour1Click();
+        QCOMPARE(f.seam.boxes.size(), 1);
+        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Plain);
+        QCOMPARE(f.seam.boxes.first().caption, QString("Chromwick"));
+        QCOMPARE(f.seam.boxes.first().text, QString("Please, select colour from list!"));
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void errorsInHandlersShowTheStandardErrorBox() {
+        FormFixture f;
+        bool after = false;
+        f.form->guarded([&] {
+            throw std::runtime_error("Cannot open clipboard");
+            after = true;
+        });
+        QVERIFY(!after);
+        QCOMPARE(f.seam.boxes.size(), 1);
+        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
+        QCOMPARE(f.seam.boxes.first().text, QString("Cannot open clipboard"));
+    }
+
+    void cannotShrinkBelowStartSize() {
+        FormFixture f;
+        f.form->resize(600, 400);
+        QCOMPARE(f.form->frameGeometry().size(), QSize(750, 525));
+        f.form->resize(900, 600);
+        QCOMPARE(f.form->size(), QSize(900, 600));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,365 @@
+// The Other Colours page as laid out on the real window: every control's place and how it
+// follows the window, captions and fonts, the black title strips, the flat edit boxes, the
+// keyboard tab order and the open named colour list.
+#include "app/controls/qtcolour.h"
+#include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/namedcolourbox.h"
+#include "app/pages/preview/previewpage.h"
+#include "test_othersupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+
+using ControlOf = std::function<QWidget*(OtherColoursPage*)>;
+
+// How a control follows the page when the page grows by (dx, dy).
+enum Follow { Stays, GrowsRight, MovesRight, GrowsRightAndDown };
+
+QRect followed(const QRect& design, Follow follow, int dx, int dy) {
+    switch (follow) {
+    case Stays:
+        return design;
+    case GrowsRight:
+        return design.adjusted(0, 0, dx, 0);
+    case MovesRight:
+        return design.translated(dx, 0);
+    case GrowsRightAndDown:
+        return design.adjusted(0, 0, dx, dy);
+    }
+    return {};
+}
+
+QColor rgbOf(const char* code) {
+    return webColour(QString::fromLatin1(code));
+}
+
+void addControlRows() {
+    struct Row {
+        const char* name;
+        ControlOf control;
+        QRect design;
+        Follow follow;
+    };
+    const Row rows[] = {
+        {"Button1", [](OtherColoursPage* p) { return p->picker->Button1; }, {8, 8, 129, 25}, Stays},
+        {"SpeedButton1",
+         [](OtherColoursPage* p) { return p->picker->SpeedButton1; },
+         {138, 8, 23, 25},
+         Stays},
+        {"Label9", [](OtherColoursPage* p) { return p->check->Label9; }, {177, 13, 69, 13}, Stays},
+        {"BoxHtmlName",
+         [](OtherColoursPage* p) { return p->check->BoxHtmlName; },
+         {248, 8, 185, 26},
+         GrowsRight},
+        {"Button2",
+         [](OtherColoursPage* p) { return p->check->Button2; },
+         {440, 8, 125, 25},
+         MovesRight},
+        {"Button3",
+         [](OtherColoursPage* p) { return p->check->Button3; },
+         {572, 8, 125, 25},
+         MovesRight},
+        {"Label8",
+         [](OtherColoursPage* p) { return p->check->Label8; },
+         {8, 40, 689, 18},
+         GrowsRight},
+        {"GridChoice",
+         [](OtherColoursPage* p) { return p->check->GridChoice; },
+         {8, 64, 545, 48},
+         GrowsRight},
+        {"Label7",
+         [](OtherColoursPage* p) { return p->check->Label7; },
+         {565, 67, 23, 13},
+         MovesRight},
+        {"edWebColorcheck",
+         [](OtherColoursPage* p) { return p->check->edWebColorcheck; },
+         {597, 64, 51, 21},
+         MovesRight},
+        {"BtnCheck",
+         [](OtherColoursPage* p) { return p->check->BtnCheck; },
+         {653, 64, 44, 22},
+         MovesRight},
+        {"Label6",
+         [](OtherColoursPage* p) { return p->check->Label6; },
+         {565, 94, 24, 13},
+         MovesRight},
+        {"edRGBcheck",
+         [](OtherColoursPage* p) { return p->check->edRGBcheck; },
+         {597, 91, 100, 21},
+         MovesRight},
+        {"chAutoAdd",
+         [](OtherColoursPage* p) { return p->check->chAutoAdd; },
+         {565, 118, 129, 17},
+         MovesRight},
+        {"Label10",
+         [](OtherColoursPage* p) { return p->picker->Label10; },
+         {8, 116, 545, 18},
+         GrowsRight},
+        {"ScrollBox1",
+         [](OtherColoursPage* p) { return p->picker->ScrollBox1; },
+         {8, 140, 689, 333},
+         GrowsRightAndDown},
+    };
+    for (const QSize window : {QSize(750, 525), QSize(1011, 707)})
+        for (const Row& row : rows)
+            QTest::newRow(qPrintable(
+                QString("%1 in %2 x %3").arg(row.name).arg(window.width()).arg(window.height())))
+                << window << row.control << row.design << int(row.follow);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ControlOf)
+
+class TestOtherLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void controlPlaces_data();
+    void controlPlaces();
+    void captionsAndFonts_data();
+    void captionsAndFonts();
+    void blackTitleStrips_data();
+    void blackTitleStrips();
+    void flatEditBorders_data();
+    void flatEditBorders();
+    void monitorMenuButtonGlyph();
+    void tabOrder();
+    void namedColourListRows();
+};
+
+void TestOtherLayout::controlPlaces_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<int>("follow");
+    addControlRows();
+}
+
+// Left and top edges keep their design places; controls anchored right keep their distance to
+// the page's right edge, the scroll box also to its bottom edge.
+void TestOtherLayout::controlPlaces() {
+    QFETCH(QSize, window);
+    QFETCH(ControlOf, control);
+    QFETCH(QRect, design);
+    QFETCH(int, follow);
+    FormFixture f;
+    f.form->resize(window);
+    OtherColoursPage* page = otherPage(f);
+    QTRY_COMPARE(page->size().width() >= 712 && page->size().height() >= 481, true);
+    QWidget* widget = control(page);
+    const int dx = page->width() - 712;
+    const int dy = page->height() - 481;
+    QTRY_COMPARE(widget->geometry(), followed(design, Follow(follow), dx, dy));
+    QCOMPARE(widget->parentWidget(), page);
+    if (window != QSize(750, 525))
+        QVERIFY(dx > 200 && dy > 150); // the second size does move the anchored controls
+}
+
+void TestOtherLayout::captionsAndFonts_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    auto text = [](const char* name, ControlOf control, const char* caption) {
+        QTest::newRow(name) << control << QString(caption) << "Tahoma" << 11 << false;
+    };
+    text(
+        "Button1", [](OtherColoursPage* p) { return p->picker->Button1; },
+        "Get Colour from Screen");
+    text(
+        "Label9", [](OtherColoursPage* p) { return p->check->Label9; }, "Colours (X11):");
+    text(
+        "Button2", [](OtherColoursPage* p) { return p->check->Button2; },
+        "Select Colour (palette)");
+    text(
+        "Button3", [](OtherColoursPage* p) { return p->check->Button3; }, "Add to Preview");
+    text(
+        "Label7", [](OtherColoursPage* p) { return p->check->Label7; }, "HEX:");
+    text(
+        "edWebColorcheck", [](OtherColoursPage* p) { return p->check->edWebColorcheck; }, "FFFFFF");
+    text(
+        "BtnCheck", [](OtherColoursPage* p) { return p->check->BtnCheck; }, "Check");
+    text(
+        "Label6", [](OtherColoursPage* p) { return p->check->Label6; }, "RGB:");
+    text(
+        "edRGBcheck", [](OtherColoursPage* p) { return p->check->edRGBcheck; }, "255;255;255");
+    text(
+        "chAutoAdd", [](OtherColoursPage* p) { return p->check->chAutoAdd; },
+        "Auto Add to Preview");
+    text(
+        "BoxHtmlName", [](OtherColoursPage* p) { return p->check->BoxHtmlName; }, nullptr);
+    text(
+        "GridChoice", [](OtherColoursPage* p) { return p->check->GridChoice; }, nullptr);
+    QTest::newRow("Label8") << ControlOf([](OtherColoursPage* p) { return p->check->Label8; })
+                            << "#FFFFFF: This is safe colour for browsers!"
+                            << "Trebuchet MS" << 15 << true;
+    QTest::newRow("Label10") << ControlOf([](OtherColoursPage* p) { return p->picker->Label10; })
+                             << " Select Colour from Screenshot:"
+                             << "Trebuchet MS" << 15 << true;
+}
+
+void TestOtherLayout::captionsAndFonts() {
+    QFETCH(ControlOf, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    FormFixture f;
+    QWidget* widget = control(otherPage(f));
+    if (!caption.isNull()) {
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            shown = edit->text();
+        QCOMPARE(shown, caption);
+    }
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+void TestOtherLayout::blackTitleStrips_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<QColor>("textColour");
+    QTest::addColumn<int>("horizontal");
+    QTest::newRow("status line") << ControlOf([](OtherColoursPage* p) { return p->check->Label8; })
+                                 << rgbOf("00FF00") << int(Qt::AlignRight);
+    QTest::newRow("screenshot title")
+        << ControlOf([](OtherColoursPage* p) { return p->picker->Label10; }) << rgbOf("FFFF99")
+        << int(Qt::AlignLeft);
+}
+
+// Coloured letters on black, drawn as such: the strip's own pixels are black, its text is in
+// the colour.
+void TestOtherLayout::blackTitleStrips() {
+    QFETCH(ControlOf, control);
+    QFETCH(QColor, textColour);
+    QFETCH(int, horizontal);
+    FormFixture f;
+    auto* label = qobject_cast<QLabel*>(control(otherPage(f)));
+    QVERIFY(label);
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+    const QImage image = label->grab().toImage();
+    int black = 0, coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            black += p == QColor(Qt::black);
+            coloured += p == textColour;
+        }
+    QCOMPARE(image.pixelColor(image.width() / 2, 0), QColor(Qt::black));
+    QVERIFY2(black > image.width() * image.height() / 2, qPrintable(QString::number(black)));
+    QVERIFY2(coloured > 50, qPrintable(QString::number(coloured)));
+    // The text stands at the strip's aligned side.
+    const int textSide = horizontal == Qt::AlignRight ? image.width() - 40 : 0;
+    int colouredAtSide = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = textSide; x < textSide + 40; ++x)
+            colouredAtSide += image.pixelColor(x, y) == textColour;
+    QVERIFY(colouredAtSide > 5);
+}
+
+void TestOtherLayout::flatEditBorders_data() {
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("code field") << ControlOf([](OtherColoursPage* p) {
+        return p->check->edWebColorcheck;
+    }) << false;
+    QTest::newRow("RGB field") << ControlOf([](OtherColoursPage* p) {
+        return p->check->edRGBcheck;
+    }) << true;
+}
+
+// A single one-pixel line all round, the field's own background just inside it.
+void TestOtherLayout::flatEditBorders() {
+    QFETCH(ControlOf, control);
+    QFETCH(bool, readOnly);
+    FormFixture f;
+    auto* edit = qobject_cast<QLineEdit*>(control(otherPage(f)));
+    QVERIFY(edit);
+    QCOMPARE(edit->isReadOnly(), readOnly);
+    edit->clearFocus();
+    const QImage image = edit->grab().toImage();
+    const int w = image.width(), h = image.height();
+    const QColor line = edit->palette().color(QPalette::WindowText);
+    const QColor inside =
+        readOnly ? edit->palette().color(QPalette::Button) : edit->palette().color(QPalette::Base);
+    QVERIFY(readOnly ? inside == otherPage(f)->palette().color(QPalette::Button)
+                     : inside != otherPage(f)->palette().color(QPalette::Button));
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(0, h / 2),
+          QPoint(w - 1, h / 2), QPoint(w - 2, 0), QPoint(w - 2, h - 1)})
+        QCOMPARE(image.pixelColor(p), line);
+    for (const QPoint p : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2)})
+        QCOMPARE(image.pixelColor(p), inside);
+}
+
+void TestOtherLayout::monitorMenuButtonGlyph() {
+    FormFixture f;
+    QToolButton* button = pickerOf(f)->SpeedButton1;
+    QVERIFY(button->text().isEmpty());
+    const QImage glyph = button->icon().pixmap(QSize(7, 7), 1.0).toImage();
+    const QImage listMenuGlyph =
+        f.form->TabSheet2->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
+    QVERIFY(!glyph.isNull());
+    QCOMPARE(glyph, listMenuGlyph);
+}
+
+// Tab walks the page in its own order; the monitor menu button takes no focus.
+void TestOtherLayout::tabOrder() {
+    FormFixture f;
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    ColourCheck* check = checkOf(f);
+    ScreenPicker* picker = pickerOf(f);
+    check->BtnCheck->setEnabled(true); // a disabled button is passed over
+    const QList<QWidget*> expected = {picker->Button1,    check->edRGBcheck, check->edWebColorcheck,
+                                      check->BtnCheck,    check->Button3,    check->BoxHtmlName,
+                                      picker->ScrollBox1, check->chAutoAdd,  check->GridChoice,
+                                      check->Button2};
+    picker->Button1->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited = {QApplication::focusWidget()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited, expected);
+    // Shift+Tab walks back.
+    check->edWebColorcheck->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check->edWebColorcheck, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), check->edRGBcheck);
+}
+
+// The open list drops below the box and shows 16 rows of 20 pixels each.
+void TestOtherLayout::namedColourListRows() {
+    FormFixture f;
+    NamedColourBox* box = checkOf(f)->BoxHtmlName;
+    QCOMPARE(box->count(), 140);
+    QCOMPARE(box->maxVisibleItems(), 16);
+    QCOMPARE(box->currentIndex(), 113); // White, far down the list
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    for (const int row : {0, 1, 113, 139})
+        QCOMPARE(list->visualRect(box->model()->index(row, 0)).height(), 20);
+    QCOMPARE(list->viewport()->height(), 16 * 20);
+    QVERIFY(list->visualRect(box->model()->index(113, 0)).intersects(list->viewport()->rect()));
+    QVERIFY(list->viewport()->mapToGlobal(QPoint(0, 0)).y() >=
+            box->mapToGlobal(QPoint(0, box->height())).y());
+    box->hidePopup();
+}
+
+QTEST_MAIN(TestOtherLayout)
+#include "test_otherlayout.moc"

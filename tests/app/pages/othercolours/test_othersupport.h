@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the Other Colours page tests: the page of a real window, known pictures for the
+// screenshot, captures through the grabber seam and hand-made mouse events.
+#include "app/pages/othercolours/colourcheck.h"
+#include "app/pages/othercolours/othercolourspage.h"
+#include "app/pages/othercolours/screenpicker.h"
+#include "app/pages/othercolours/screenshotimage.h"
+#include "colour/webcolour.h"
+#include "formfixture.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QTimer>
+
+inline OtherColoursPage* otherPage(FormFixture& f) {
+    return f.form->TabSheet3;
+}
+inline ColourCheck* checkOf(FormFixture& f) {
+    return f.form->TabSheet3->check;
+}
+inline ScreenPicker* pickerOf(FormFixture& f) {
+    return f.form->TabSheet3->picker;
+}
+
+// A pixel's colour tells where it is: red = x, green = y, blue = both high parts.
+inline QRgb codedPixel(int x, int y) {
+    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) & 0x0F) | (((y >> 8) & 0x0F) << 4));
+}
+
+inline QImage codedPicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, codedPixel(x, y));
+    return picture;
+}
+
+inline QString webOf(QRgb pixel) {
+    return chromwick::ColorToWeb(chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+}
+
+// Runs a whole capture with `picture` standing for the monitor; true when it came back.
+inline bool captureWith(FormFixture& f, const QImage& picture) {
+    ScreenPicker* picker = pickerOf(f);
+    picker->grabber = [picture](QScreen*) { return picture; };
+    picker->Button1Click();
+    return QTest::qWaitFor(
+        [&] { return f.form->isVisible() && !picker->ChromwickTimer2->isActive(); }, 5000);
+}
+
+inline void sendMouse(QWidget* widget, QEvent::Type type, const QPointF& position,
+                      Qt::MouseButton button = Qt::NoButton,
+                      Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent event(type, position, widget->mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}

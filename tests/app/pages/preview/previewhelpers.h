@@ -1,0 +1,51 @@
+#pragma once
+// Shared steps of the Preview page tests: open the page, click and drag list entries.
+#include "app/controls/colourlistbox.h"
+#include "app/controls/rolechecklist.h"
+#include "app/frame/tform1.h"
+#include "app/pages/preview/previewpage.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Turns to the Preview page as the user does (runs the page change handler).
+inline PreviewPage* openPreviewPage(TForm1& form) {
+    form.PageControl1->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    return form.TabSheet2;
+}
+
+inline void addEntries(PreviewPage* page, const QStringList& entries) {
+    for (const QString& entry : entries)
+        page->appendColour(entry);
+}
+
+inline QPoint entryCentre(ColourListBox* list, int index) {
+    return list->itemRect(index).center();
+}
+
+inline void clickEntry(ColourListBox* list, int index, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, entryCentre(list, index));
+}
+
+// Presses at `from`, moves past the drag threshold, then to `to`, and releases there.
+inline void dragFromTo(ColourListBox* list, QPoint from, QPoint to,
+                       Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* viewport = list->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, modifiers, from);
+    const int step = QApplication::startDragDistance() + 1;
+    QTest::mouseMove(viewport, from + QPoint(step, 0));
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, to);
+}
+
+inline void dragEntry(ColourListBox* list, int from, int to) {
+    dragFromTo(list, entryCentre(list, from), entryCentre(list, to));
+}
+
+// Checks the first `count` roles and leaves the others unchecked, then recomputes.
+inline void checkRoles(PreviewPage* page, const QString& marks) {
+    for (int role = 0; role < page->CheckListBox1->count(); ++role)
+        page->CheckListBox1->setChecked(role, marks.at(role) == '1');
+    page->UpdateExample();
+}
