@@ -3,23 +3,31 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
+    CommandLineResult commandLine{CommandLineAction::Run, 0};
     {
         // --version and --help answer before QApplication would need a display.
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const CommandLineResult commandLine = handleCommandLine(argumentsOf(argc, argv), out, err);
+        commandLine = handleCommandLine(argumentsOf(argc, argv), out, err);
         if (commandLine.action == CommandLineAction::Exit)
             return commandLine.exitCode;
     }
     QApplication app(argc, argv);
+    {
+        QTextStream err(stderr);
+        if (!captureMonitorConnected(commandLine, int(QGuiApplication::screens().size()), err))
+            return 2;
+    }
     // The application title. No display name: on X11 Qt would append it to every window
     // title ("Chromwick [copy colour : #FF0000] — Chromwick", "Information — Chromwick").
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chromwick.png")));
     TForm1 form;
+    form.captureAtFirstShow(commandLine.captureMonitor);
     form.show();
     return app.exec();
 }

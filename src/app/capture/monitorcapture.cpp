@@ -7,13 +7,38 @@ QImage grabWholeScreen(QScreen* screen) {
     return screen->grabWindow(0).toImage();
 }
 
+QString captureFailure(const QString& reason) {
+    return QStringLiteral("The screen could not be captured: ") + reason;
+}
+
 QImage captureMonitor(const QList<QScreen*>& screens, int index, const ScreenGrabber& grab) {
-    const std::string monitor = "monitor " + std::to_string(index + 1);
+    const QString monitor = QStringLiteral("monitor %1").arg(index + 1);
     if (index < 0 || index >= screens.size())
-        throw CaptureError("The screen could not be captured: " + monitor + " is not connected.");
+        throw CaptureError(captureFailure(monitor + " is not connected.").toStdString());
     const QImage picture = grab ? grab(screens.at(index)) : QImage();
     if (picture.isNull())
-        throw CaptureError("The screen could not be captured: the system gave no picture of " +
-                           monitor + ".");
+        throw CaptureError(
+            captureFailure("the system gave no picture of " + monitor + ".").toStdString());
     return picture;
+}
+
+CaptureBackend captureBackendFor(const QString& platformName, const QString& waylandDisplay,
+                                 const QString& sessionType) {
+    // "wayland", "wayland-egl", ...
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return CaptureBackend::DesktopPortal;
+    const bool waylandSession =
+        !waylandDisplay.isEmpty() || sessionType == QLatin1String("wayland");
+    if (platformName == QLatin1String("xcb") && waylandSession)
+        return CaptureBackend::DesktopPortal;
+    return CaptureBackend::ScreenGrab;
+}
+
+MonitorLayout monitorLayoutOf(const QList<QScreen*>& screens) {
+    MonitorLayout layout;
+    for (const QScreen* screen : screens) {
+        layout.geometries << screen->geometry();
+        layout.ratios << screen->devicePixelRatio();
+    }
+    return layout;
 }

@@ -73,8 +73,28 @@ void printUsage(QTextStream& out) {
         << "Options:\n"
         << "  -h, --help     Show this help and exit.\n"
         << "  --version      Show the version and exit.\n"
+        << "  --capture[=N]  Start, then get a colour from the screen of monitor N (1 or 2,\n"
+        << "                 1 when omitted), as \"Get Colour from Screen\" does. For a\n"
+        << "                 desktop shortcut: Wayland programs cannot have global keys.\n"
         << "\n"
         << "Qt's standard options (-platform, -style, -display, ...) are accepted too.\n";
+}
+
+// "--capture" alone, or "--capture=" followed by 1 or 2; -1 for anything else.
+int captureMonitorOf(const QString& argument) {
+    if (argument == QLatin1String("--capture"))
+        return 0;
+    const QString value = argument.mid(QStringLiteral("--capture=").size());
+    bool isNumber = false;
+    const int monitor = value.toInt(&isNumber);
+    if (!isNumber || value != QString::number(monitor) || monitor < 1 || monitor > kCaptureMonitors)
+        return -1;
+    return monitor - 1;
+}
+
+bool isCaptureOption(const QString& argument) {
+    return argument == QLatin1String("--capture") ||
+           argument.startsWith(QLatin1String("--capture="));
 }
 
 } // namespace
@@ -88,6 +108,7 @@ QStringList argumentsOf(int argc, char* argv[]) {
 
 CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& out,
                                     QTextStream& err) {
+    CommandLineResult run{CommandLineAction::Run, 0};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--version")) {
@@ -100,6 +121,16 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
             out.flush();
             return {CommandLineAction::Exit, 0};
         }
+        if (isCaptureOption(argument)) {
+            run.captureMonitor = captureMonitorOf(argument);
+            if (run.captureMonitor < 0) {
+                err << "chromwick: '" << argument << "': the monitor is 1 or 2.\n"
+                    << "Try 'chromwick --help' for the options.\n";
+                err.flush();
+                return {CommandLineAction::Exit, kUsageError};
+            }
+            continue;
+        }
         if (const qsizetype length = qtOptionLength(arguments, i); length > 0) {
             i += length - 1;
             continue;
@@ -109,5 +140,16 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
         err.flush();
         return {CommandLineAction::Exit, kUsageError};
     }
-    return {CommandLineAction::Run, 0};
+    return run;
+}
+
+bool captureMonitorConnected(const CommandLineResult& commandLine, int monitorCount,
+                             QTextStream& err) {
+    if (commandLine.captureMonitor < monitorCount)
+        return true;
+    err << "chromwick: --capture=" << commandLine.captureMonitor + 1 << ": monitor "
+        << commandLine.captureMonitor + 1 << " is not connected (" << monitorCount
+        << (monitorCount == 1 ? " monitor).\n" : " monitors).\n");
+    err.flush();
+    return false;
 }

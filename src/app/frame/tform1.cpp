@@ -8,6 +8,7 @@
 #include "app/frame/settingslocation.h"
 #include "app/frame/uiseam.h"
 #include "app/pages/othercolours/othercolourspage.h"
+#include "app/pages/othercolours/screenpicker.h"
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
 
@@ -32,6 +33,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -159,6 +161,20 @@ void TForm1::showEvent(QShowEvent* event) {
     guarded([this] { FormShow(); });
     if (!m_outerSizeFitted)
         QTimer::singleShot(0, this, [this] { fitOuterSize(); });
+    if (m_captureAtFirstShow >= 0) // after the show: the capture hides the window again
+        QTimer::singleShot(0, this, [this] { guarded([this] { runCaptureOfCommandLine(); }); });
+}
+
+void TForm1::runCaptureOfCommandLine() {
+    const int monitor = std::exchange(m_captureAtFirstShow, -1);
+    if (monitor < 0)
+        return;
+    ScreenPicker* picker = TabSheet3->picker;
+    if (monitor == 1)
+        picker->Monitor2Click();
+    else
+        picker->Monitor1Click();
+    GetColourScreen1Click();
 }
 
 void TForm1::FormShow() {

@@ -100,6 +100,10 @@ public:
     std::optional<QFont> askFont(const QFont& initial) override;
     std::optional<QColor> askColour(const QColor& initial) override;
 
+    // "--capture": once the first show is over, capture monitor `index` (0 is the first) as
+    // "Get Colour form Screen" does after choosing it in the monitor menu.
+    void captureAtFirstShow(int index) { m_captureAtFirstShow = index; }
+
     // Timer1's enabled state: enabling it while it runs does not restart it.
     void setTimer1Enabled(bool enabled);
 
@@ -130,6 +134,7 @@ private:
     void writeSettingsAtClose();
     void keepUnreadableSettingsFile();
     void connectFrameCommandsOfPages();
+    void runCaptureOfCommandLine();
 
     std::unique_ptr<UiSeam> m_ownSeam;
     UiSeam* m_seam = nullptr;
@@ -139,6 +144,7 @@ private:
     bool m_centred = false;            // only the first show centres the window
     bool m_settingsReadFailed = false; // the file on disk holds what could not be read
     bool m_settingsBackupKept = false;
+    int m_captureAtFirstShow = -1; // the monitor of "--capture", -1 when none
 };
 
 // The window's current settings, the preview list included.

@@ -14,6 +14,10 @@ private slots:
     void helpText();
     void rejects_data();
     void rejects();
+    void captureMonitor_data();
+    void captureMonitor();
+    void captureMonitorMustBeConnected_data();
+    void captureMonitorMustBeConnected();
     void argumentsOfSkipsProgramName();
 };
 
@@ -100,6 +104,7 @@ void TestCommandLine::helpText() {
     QVERIFY2(outcome.out.startsWith(QLatin1String("Usage: chromwick")), qPrintable(outcome.out));
     QVERIFY(outcome.out.contains(QLatin1String("--version")));
     QVERIFY(outcome.out.contains(QLatin1String("--help")));
+    QVERIFY(outcome.out.contains(QLatin1String("--capture[=N]")));
     QVERIFY(outcome.out.endsWith(QLatin1Char('\n')));
     QCOMPARE(outcome.err, QString());
 }
@@ -113,6 +118,17 @@ void TestCommandLine::rejects_data() {
     QTest::newRow("first of two") << QStringList{"foo", "--bar"} << QStringLiteral("foo");
     QTest::newRow("after a Qt option")
         << QStringList{"-platform", "offscreen", "bar"} << QStringLiteral("bar");
+    QTest::newRow("monitor 3") << QStringList{"--capture=3"} << QStringLiteral("--capture=3");
+    QTest::newRow("monitor 0") << QStringList{"--capture=0"} << QStringLiteral("--capture=0");
+    QTest::newRow("no monitor after =")
+        << QStringList{"--capture="} << QStringLiteral("--capture=");
+    QTest::newRow("not a number") << QStringList{"--capture=two"}
+                                  << QStringLiteral("--capture=two");
+    QTest::newRow("leading zero") << QStringList{"--capture=01"} << QStringLiteral("--capture=01");
+    QTest::newRow("sign") << QStringList{"--capture=+1"} << QStringLiteral("--capture=+1");
+    QTest::newRow("monitor as a word of its own")
+        << QStringList{"--capture", "2"} << QStringLiteral("2");
+    QTest::newRow("one dash") << QStringList{"-capture"} << QStringLiteral("-capture");
 }
 
 void TestCommandLine::rejects() {
@@ -126,6 +142,53 @@ void TestCommandLine::rejects() {
     QVERIFY2(outcome.err.contains(QLatin1Char('\'') + offending + QLatin1Char('\'')),
              qPrintable(outcome.err));
     QVERIFY2(outcome.err.contains(QLatin1String("--help")), qPrintable(outcome.err));
+}
+
+void TestCommandLine::captureMonitor_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("monitor"); // 0 is the first; -1 none
+    QTest::newRow("no arguments") << QStringList{} << -1;
+    QTest::newRow("--capture") << QStringList{"--capture"} << 0;
+    QTest::newRow("--capture=1") << QStringList{"--capture=1"} << 0;
+    QTest::newRow("--capture=2") << QStringList{"--capture=2"} << 1;
+    QTest::newRow("the last one counts") << QStringList{"--capture=2", "--capture"} << 0;
+    QTest::newRow("beside Qt's options") << QStringList{"-platform", "wayland", "--capture=2"} << 1;
+}
+
+void TestCommandLine::captureMonitor() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, monitor);
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.result.action, CommandLineAction::Run);
+    QCOMPARE(outcome.result.exitCode, 0);
+    QCOMPARE(outcome.result.captureMonitor, monitor);
+    QCOMPARE(outcome.err, QString());
+}
+
+void TestCommandLine::captureMonitorMustBeConnected_data() {
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<int>("connected");
+    QTest::addColumn<QString>("message"); // empty: fine
+    QTest::newRow("not asked") << -1 << 1 << "";
+    QTest::newRow("monitor 1 of 1") << 0 << 1 << "";
+    QTest::newRow("monitor 2 of 2") << 1 << 2 << "";
+    QTest::newRow("monitor 2 of 1")
+        << 1 << 1 << "chromwick: --capture=2: monitor 2 is not connected (1 monitor).\n";
+    QTest::newRow("no monitor at all")
+        << 0 << 0 << "chromwick: --capture=1: monitor 1 is not connected (0 monitors).\n";
+}
+
+void TestCommandLine::captureMonitorMustBeConnected() {
+    QFETCH(int, monitor);
+    QFETCH(int, connected);
+    QFETCH(QString, message);
+    CommandLineResult commandLine{CommandLineAction::Run, 0};
+    commandLine.captureMonitor = monitor;
+    QString errText;
+    QTextStream err(&errText);
+    QCOMPARE(captureMonitorConnected(commandLine, connected, err), message.isEmpty());
+    err.flush();
+    QCOMPARE(errText, message);
 }
 
 void TestCommandLine::argumentsOfSkipsProgramName() {

@@ -1,5 +1,6 @@
 #include "app/pages/othercolours/screenpicker.h"
 
+#include "app/capture/sessioncapture.h"
 #include "app/controls/anchors.h"
 #include "app/controls/blackstriplabel.h"
 #include "app/controls/glyphs.h"
@@ -35,6 +36,23 @@ ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, An
     ChromwickTimer2 = new QTimer(this);
     ChromwickTimer2->setInterval(kCaptureDelayMs);
     connectHandlers();
+    useDesktopCapture(desktopCaptureForSession(this));
+}
+
+void ScreenPicker::useDesktopCapture(DesktopCapture* capture) {
+    delete m_desktopCapture;
+    m_desktopCapture = capture;
+    if (!capture)
+        return;
+    capture->setParent(this);
+    connect(capture, &DesktopCapture::captured, this, [this](const QImage& picture) {
+        m_host.guarded([&] {
+            showPicture(picture);
+            comeBack(QString());
+        });
+    });
+    connect(capture, &DesktopCapture::failed, this,
+            [this](const QString& message) { m_host.guarded([&] { comeBack(message); }); });
 }
 
 void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
@@ -101,15 +119,29 @@ void ScreenPicker::GetColourScreen1Click() {
 
 // Runs while the window is hidden, so the copy shows what lies beneath it. Whatever happens,
 // the window comes back and the timer stops; a failed capture keeps the previous picture.
+// The desktop's screenshot service answers later: the timer stops at once, the window stays
+// hidden until the answer comes.
 void ScreenPicker::ChromwickTimer2Timer() {
     if (m_page->window()->isVisible())
         return;
+    if (m_desktopCapture) {
+        ChromwickTimer2->stop();
+        m_desktopCapture->start(monitorLayoutOf(QGuiApplication::screens()),
+                                m_host.monitorToCapture());
+        return;
+    }
     QString failure;
     try {
         showPicture(captureMonitor(QGuiApplication::screens(), m_host.monitorToCapture(), grabber));
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    comeBack(failure);
+}
+
+// The end of every capture: the window is shown, the timer stopped, a failure told (none when
+// the user declined).
+void ScreenPicker::comeBack(const QString& failure) {
     m_page->window()->show();
     ChromwickTimer2->stop();
     if (!failure.isEmpty())

@@ -37,6 +37,11 @@ public:
 
     // Takes the monitor's picture; tests put a known picture here.
     ScreenGrabber grabber = grabWholeScreen;
+    // A session whose screen only the desktop's service may see (Wayland) captures through
+    // this instead of the grabber; null on X11. The picker owns it; null goes back to the
+    // grabber.
+    void useDesktopCapture(DesktopCapture* capture);
+    DesktopCapture* desktopCapture() const { return m_desktopCapture; }
 
     void Button1Click();
     void GetColourScreen1Click();
@@ -56,8 +61,10 @@ private:
     void createMonitorMenu(QWidget* page);
     void connectHandlers();
     void showPicture(const QImage& picture);
+    void comeBack(const QString& failure);
 
     PageHost& m_host;
     QWidget* m_page;
     ColourCheck& m_check;
+    DesktopCapture* m_desktopCapture = nullptr;
 };
