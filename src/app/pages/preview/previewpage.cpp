@@ -9,6 +9,7 @@
 #include "app/controls/rolechecklist.h"
 #include "app/controls/shadowtext.h"
 #include "app/pages/pagehost.h"
+#include "app/pages/preview/contrastreadout.h"
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/listreorder.h"
 #include "app/pages/preview/mockpage.h"
@@ -121,6 +122,9 @@ void PreviewPage::createFrame() {
         if (!m_tabSetByClick)
             m_host.guarded([this] { TabSet1Click(); });
     });
+    contrastReadout = new ContrastReadout(this, TabSet1);
+    anchors->add(contrastReadout, QRect(326, 446, 200, 17),
+                 Anchors(Anchor::Right) | Anchor::Bottom);
     Panel1->raise();
 }
 
@@ -400,6 +404,7 @@ void PreviewPage::UpdateExample() {
     const ExampleLook look = composeExample(in);
     ListBox1 = look.roleLabels;
     viewerPage->apply(look);
+    contrastReadout->showLook(look, TabSet1->currentIndex() == 0);
     if (TabSet1->currentIndex() == 1)
         ViewGradient();
     ColorBox1->viewport()->update();
