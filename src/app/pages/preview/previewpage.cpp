@@ -17,6 +17,7 @@
 #include "colour/namedcolours.h"
 #include "colour/webcolour.h"
 #include "store/colourlist.h"
+#include "store/palettefile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -360,22 +361,27 @@ void PreviewPage::ClearList1Click() {
 }
 
 void PreviewPage::Open1Click() {
+    QString filter;
     const QString path =
-        m_host.askOpenFileName(m_host.fileDialogFolder(), chromwick::kColourListFilter);
+        m_host.askOpenFileName(m_host.fileDialogFolder(), chromwick::paletteFilters(), &filter);
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
-    const QStringList lines = chromwick::readColourListFile(path);
+    const QStringList lines =
+        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
     ColorBox1->setEntries(lines);
     UpdateExample();
 }
 
 void PreviewPage::Saveas1Click() {
-    const QString path = m_host.askSaveFileName(
-        m_host.fileDialogFolder(), chromwick::kColourListFilter, chromwick::kColourListSuffix);
+    QString filter;
+    const QString path =
+        m_host.askSaveFileName(m_host.fileDialogFolder(), chromwick::paletteFilters(),
+                               chromwick::kColourListSuffix, &filter);
     if (path.isEmpty())
         return;
-    chromwick::writeColourListFile(path, ColorBox1->entries());
+    chromwick::writePaletteFile(path, chromwick::paletteFormatFor(path, filter),
+                                ColorBox1->entries());
     UpdateExample();
 }
 
