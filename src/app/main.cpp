@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     {
-        // --version and --help answer before QApplication would need a display.
+        // --version, --help and the commands answer before QApplication would need a display.
         QTextStream out(stdout);
         QTextStream err(stderr);
         const CommandLineResult commandLine = handleCommandLine(argumentsOf(argc, argv), out, err);

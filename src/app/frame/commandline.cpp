@@ -1,5 +1,6 @@
 #include "app/frame/commandline.h"
 
+#include "app/frame/clicommands.h"
 #include "appversion.h"
 
 #include <QTextStream>
@@ -75,6 +76,8 @@ void printUsage(QTextStream& out) {
         << "  --version      Show the version and exit.\n"
         << "\n"
         << "Qt's standard options (-platform, -style, -display, ...) are accepted too.\n";
+    out << "\n";
+    printCliCommands(out);
 }
 
 } // namespace
@@ -100,6 +103,8 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
             out.flush();
             return {CommandLineAction::Exit, 0};
         }
+        if (isCliCommand(argument))
+            return {CommandLineAction::Exit, runCliCommand(arguments.mid(i), out, err)};
         if (const qsizetype length = qtOptionLength(arguments, i); length > 0) {
             i += length - 1;
             continue;
