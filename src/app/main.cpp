@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     CommandLineResult commandLine{CommandLineAction::Run, 0};
     {
-        // --version and --help answer before QApplication would need a display.
+        // --version, --help and the commands answer before QApplication would need a display.
         QTextStream out(stdout);
         QTextStream err(stderr);
         commandLine = handleCommandLine(argumentsOf(argc, argv), out, err);

@@ -17,6 +17,9 @@ public:
     // Answers for the next dialogs, taken front first; an empty answer means "cancelled".
     QStringList openAnswers;
     QStringList saveAnswers;
+    // The filter the user leaves selected in the next dialogs; none: the first, the default.
+    QStringList openFilterAnswers;
+    QStringList saveFilterAnswers;
     QList<std::optional<QFont>> fontAnswers;
     QList<std::optional<QColor>> colourAnswers;
     // What the dialogs were opened with.
@@ -29,16 +32,19 @@ public:
     void messageBox(QWidget*, BoxKind kind, const QString& caption, const QString& text) override {
         boxes.append({kind, caption, text});
     }
-    QString openFileName(QWidget*, const QString& folder, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& folder, const QString& filter,
+                         QString* chosenFilter) override {
         dialogFolders.append(folder);
         dialogFilters.append(filter);
+        answerFilter(openFilterAnswers, filter, chosenFilter);
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     QString saveFileName(QWidget*, const QString& folder, const QString& filter,
-                         const QString& defaultSuffix) override {
+                         const QString& defaultSuffix, QString* chosenFilter) override {
         dialogFolders.append(folder);
         dialogFilters.append(filter);
         dialogSuffixes.append(defaultSuffix);
+        answerFilter(saveFilterAnswers, filter, chosenFilter);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont& initial) override {
@@ -48,6 +54,12 @@ public:
     std::optional<QColor> chooseColour(QWidget*, const QColor& initial) override {
         colourDialogInitials.append(initial);
         return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.takeFirst();
+    }
+    static void answerFilter(QStringList& answers, const QString& filter, QString* chosenFilter) {
+        const QString chosen =
+            answers.isEmpty() ? filter.section(QLatin1String(";;"), 0, 0) : answers.takeFirst();
+        if (chosenFilter)
+            *chosenFilter = chosen;
     }
     QStringList texts() const {
         QStringList result;

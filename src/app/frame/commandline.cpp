@@ -1,5 +1,6 @@
 #include "app/frame/commandline.h"
 
+#include "app/frame/clicommands.h"
 #include "appversion.h"
 
 #include <QTextStream>
@@ -78,6 +79,8 @@ void printUsage(QTextStream& out) {
         << "                 desktop shortcut: Wayland programs cannot have global keys.\n"
         << "\n"
         << "Qt's standard options (-platform, -style, -display, ...) are accepted too.\n";
+    out << "\n";
+    printCliCommands(out);
 }
 
 // "--capture" alone, or "--capture=" followed by 1 or 2; -1 for anything else.
@@ -131,6 +134,8 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
             }
             continue;
         }
+        if (isCliCommand(argument))
+            return {CommandLineAction::Exit, runCliCommand(arguments.mid(i), out, err)};
         if (const qsizetype length = qtOptionLength(arguments, i); length > 0) {
             i += length - 1;
             continue;

@@ -22,8 +22,9 @@ QStringList argumentsOf(int argc, char* argv[]);
 
 // arguments: without the program name. No arguments: run the window. "--version" and
 // "--help"/"-h" print to out and exit 0; "--capture" and "--capture=N" (N 1 or 2) run the
-// window and capture monitor N (1 when omitted) at its first show; a wrong N and anything else
-// unknown are reported on err and exit 2.
+// window and capture monitor N (1 when omitted) at its first show; a command word (check,
+// contrast, gradient, convert) runs that command with the arguments after it and exits with its
+// code; a wrong N and anything else unknown are reported on err and exit 2.
 // Arguments are read left to right and the first one that decides wins.
 // Qt's own options (-platform, -style, -display, ... with their values) are let through, so the
 // raw arguments can be handled before QApplication is constructed and takes them away.

@@ -498,13 +498,14 @@ void TForm1::showStandardError(const QString& message) {
     m_seam->messageBox(this, UiSeam::BoxKind::Error, kApplicationTitle, message);
 }
 
-QString TForm1::askOpenFileName(const QString& folder, const QString& filter) {
-    return m_seam->openFileName(this, folder, filter);
+QString TForm1::askOpenFileName(const QString& folder, const QString& filter,
+                                QString* chosenFilter) {
+    return m_seam->openFileName(this, folder, filter, chosenFilter);
 }
 
 QString TForm1::askSaveFileName(const QString& folder, const QString& filter,
-                                const QString& defaultSuffix) {
-    return m_seam->saveFileName(this, folder, filter, defaultSuffix);
+                                const QString& defaultSuffix, QString* chosenFilter) {
+    return m_seam->saveFileName(this, folder, filter, defaultSuffix, chosenFilter);
 }
 
 std::optional<QFont> TForm1::askFont(const QFont& initial) {

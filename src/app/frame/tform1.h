@@ -94,9 +94,10 @@ public:
     void showInformation(const QString& text) override;
     // The one standard error box for errors a handler does not handle itself.
     void showStandardError(const QString& message) override;
-    QString askOpenFileName(const QString& folder, const QString& filter) override;
+    QString askOpenFileName(const QString& folder, const QString& filter,
+                            QString* chosenFilter = nullptr) override;
     QString askSaveFileName(const QString& folder, const QString& filter,
-                            const QString& defaultSuffix) override;
+                            const QString& defaultSuffix, QString* chosenFilter = nullptr) override;
     std::optional<QFont> askFont(const QFont& initial) override;
     std::optional<QColor> askColour(const QColor& initial) override;
 

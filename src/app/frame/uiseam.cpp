@@ -1,5 +1,7 @@
 #include "app/frame/uiseam.h"
 
+#include "store/palettefile.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -15,23 +17,34 @@ void QtUiSeam::messageBox(QWidget* parent, BoxKind kind, const QString& caption,
 }
 
 // A typed name need not exist: opening a missing file reports the file error.
-QString QtUiSeam::openFileName(QWidget* parent, const QString& folder, const QString& filter) {
+QString QtUiSeam::openFileName(QWidget* parent, const QString& folder, const QString& filter,
+                               QString* chosenFilter) {
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }
 
 QString QtUiSeam::saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                               const QString& defaultSuffix) {
+                               const QString& defaultSuffix, QString* chosenFilter) {
     QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing file is replaced
+    // A name typed without extension takes the chosen filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, defaultSuffix](const QString& selected) {
+                         const QString suffix = chromwick::suffixOfFilter(selected);
+                         dialog.setDefaultSuffix(suffix.isEmpty() ? defaultSuffix : suffix);
+                     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    if (chosenFilter)
+        *chosenFilter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
 }
 

@@ -14,10 +14,12 @@ public:
     virtual ~UiSeam() = default;
     virtual void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
                             const QString& text) = 0;
-    // Empty result: the user cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // Empty result: the user cancelled. filter: one or more, ";;" between them, the first the
+    // default; chosenFilter, when given, receives the one the user left selected.
+    virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
+                                 QString* chosenFilter = nullptr) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                                 const QString& defaultSuffix) = 0;
+                                 const QString& defaultSuffix, QString* chosenFilter = nullptr) = 0;
     virtual std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) = 0;
 };
@@ -27,9 +29,10 @@ class QtUiSeam : public UiSeam {
 public:
     void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
                     const QString& text) override;
-    QString openFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
+                         QString* chosenFilter = nullptr) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,
-                         const QString& defaultSuffix) override;
+                         const QString& defaultSuffix, QString* chosenFilter = nullptr) override;
     std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial) override;
 };

@@ -24,10 +24,13 @@ public:
     virtual void showStandardError(const QString& message) = 0;
 
     // Dialogs, owned by the window. An empty name or no value: the user cancelled.
+    // chosenFilter, when given, receives the filter the user left selected.
     virtual QString fileDialogFolder() const = 0;
-    virtual QString askOpenFileName(const QString& folder, const QString& filter) = 0;
+    virtual QString askOpenFileName(const QString& folder, const QString& filter,
+                                    QString* chosenFilter = nullptr) = 0;
     virtual QString askSaveFileName(const QString& folder, const QString& filter,
-                                    const QString& defaultSuffix) = 0;
+                                    const QString& defaultSuffix,
+                                    QString* chosenFilter = nullptr) = 0;
     virtual std::optional<QFont> askFont(const QFont& initial) = 0;
     virtual std::optional<QColor> askColour(const QColor& initial) = 0;
 

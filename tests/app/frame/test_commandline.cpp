@@ -70,6 +70,14 @@ void TestCommandLine::decides_data() {
         << QStringList{"-qwindowtitle", "--version"} << true << 0;
     QTest::newRow("Qt option then junk") << QStringList{"-display", ":0", "foo"} << false << 2;
     QTest::newRow("unknown name with =") << QStringList{"-colour=red"} << false << 2;
+    // A command word runs that command, with no window.
+    QTest::newRow("check") << QStringList{"check", "FFFFFF"} << false << 0;
+    QTest::newRow("command after a Qt option")
+        << QStringList{"-platform", "offscreen", "contrast", "000000", "FFFFFF"} << false << 0;
+    QTest::newRow("command with bad input") << QStringList{"check", "ABC"} << false << 1;
+    QTest::newRow("command used wrongly") << QStringList{"convert"} << false << 2;
+    QTest::newRow("a command's arguments are its own")
+        << QStringList{"check", "--version"} << false << 2;
 }
 
 void TestCommandLine::decides() {
@@ -105,6 +113,9 @@ void TestCommandLine::helpText() {
     QVERIFY(outcome.out.contains(QLatin1String("--version")));
     QVERIFY(outcome.out.contains(QLatin1String("--help")));
     QVERIFY(outcome.out.contains(QLatin1String("--capture[=N]")));
+    for (const char* command :
+         {"chromwick check ", "chromwick contrast ", "chromwick gradient ", "chromwick convert "})
+        QVERIFY2(outcome.out.contains(QLatin1String(command)), command);
     QVERIFY(outcome.out.endsWith(QLatin1Char('\n')));
     QCOMPARE(outcome.err, QString());
 }

@@ -7,6 +7,8 @@
 #include "app/pages/othercolours/namedcolourbox.h"
 #include "app/pages/othercolours/suggestionstrip.h"
 #include "app/pages/pagehost.h"
+#include "colour/checkcode.h"
+#include "colour/contrasttext.h"
 #include "colour/namedcolours.h"
 #include "colour/safepalette.h"
 
@@ -143,14 +145,13 @@ void ColourCheck::connectHandlers() {
 // --- The check ---
 
 void ColourCheck::Checkcolour(bool stripFlag) {
-    QString code = edWebColorcheck->text();
     // Whatever stands first goes when a "#" is anywhere.
-    if (code.contains(QLatin1Char('#')))
-        code.remove(0, 1);
-    if (code.size() != 6) {
+    const std::optional<QString> checked = chromwick::checkCodeOf(edWebColorcheck->text());
+    if (!checked) {
         m_host.showInformation("Format error!");
         return;
     }
+    const QString& code = *checked;
     try {
         const chromwick::ColorValue colour = chromwick::getColorFromWeb(code);
         if (stripFlag) {
@@ -186,6 +187,7 @@ void ColourCheck::moveStripToUserCell() {
 
 void ColourCheck::safeForBrowser(const QString& code) {
     edRGBcheck->setText(chromwick::GetStringRGB(code));
+    Label8->setToolTip(chromwick::contrastAgainstWhiteAndBlack(chromwick::getColorFromWeb(code)));
     if (chromwick::isWebSafe(code))
         setStatusLine("#" + code + ": This is safe colour for browsers!", kSafeStatusColour);
     else
@@ -296,6 +298,8 @@ void ColourCheck::applyStripColumnWidths() {
 void ColourCheck::applyFirstShowValues() {
     BoxHtmlName->setCurrentIndex(chromwick::namedColourRowOf(u"FFFFFF"));
     setStatusLine("#FFFFFF: This is safe colour for browsers!", kSafeStatusColour);
+    Label8->setToolTip(
+        chromwick::contrastAgainstWhiteAndBlack(chromwick::makeColor(255, 255, 255)));
     GridChoice->setCell(0, 0, "FFFFFF");
     GridChoice->setCell(1, 0, "FFFFFF");
     for (int col = 2; col < kStripColumns; ++col)

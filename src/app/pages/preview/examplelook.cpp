@@ -44,5 +44,8 @@ ExampleLook composeExample(const ExampleInputs& in) {
             break;
         }
     }
+    // The sample text lies inside the rectangle and clear of its border, so the rectangle's fill
+    // is behind it: its own colour when "Rectangle" is checked, else the background's.
+    look.textBackground = look.rectangleFill;
     return look;
 }

@@ -16,7 +16,8 @@ struct ExampleLook {
     int rectanglePenWidth = 0;
     bool textVisible = false;
     chromwick::ColorValue textColour = 0;
-    QStringList roleLabels; // captions of the checked roles, in role order
+    chromwick::ColorValue textBackground = 0; // the colour painted behind the sample text
+    QStringList roleLabels;                   // captions of the checked roles, in role order
     bool operator==(const ExampleLook&) const = default;
 };
 

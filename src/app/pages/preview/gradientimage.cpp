@@ -16,6 +16,13 @@ QRgb rgbOf(chromwick::ColorValue c) {
 
 } // namespace
 
+QImage blankGradientBitmap(QSize requested) {
+    QImage bitmap(std::max(requested.width(), 1), std::max(requested.height(), 1),
+                  QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    return bitmap;
+}
+
 void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
                    const GradientColours& colours, int offset) {
     if (bitmap.isNull() || controlSize.isEmpty())
@@ -50,7 +57,13 @@ QByteArray bmpFileBytes(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+    QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    // One resolution in every file (96 dpi), with or without a screen: Qt's default follows the
+    // screen, and the command line has none.
+    constexpr int kDotsPerMetre = 3780;
+    rgb.setDotsPerMeterX(kDotsPerMetre);
+    rgb.setDotsPerMeterY(kDotsPerMetre);
+    if (!writer.write(rgb))
         throw std::runtime_error(writer.errorString().toStdString());
     return bytes;
 }

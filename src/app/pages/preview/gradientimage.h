@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QSize>
 
+// A new blank bitmap of the requested size, 1 pixel in a direction whose size is 0 or less.
+QImage blankGradientBitmap(QSize requested);
+
 // Bands laid out for an image control of `controlSize` (each side at least 1), painted into
 // `bitmap`: clipped where the bitmap is smaller, untouched beyond the control where it is larger.
 void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
                    const GradientColours& colours, int offset);
 
-// A Windows bitmap file, 24 bits per pixel. Throws std::runtime_error for a null image.
+// A Windows bitmap file, 24 bits per pixel at 96 dpi. Throws std::runtime_error for a null image.
 QByteArray bmpFileBytes(const QImage& image);

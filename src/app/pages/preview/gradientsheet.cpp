@@ -106,11 +106,7 @@ void GradientSheet::ViewGradient() {
 
 // A new blank bitmap of the requested size; the image control keeps its own size.
 void GradientSheet::createBitmap() {
-    const int width = UpDown1->position() > 0 ? UpDown1->position() : 1;
-    const int height = UpDown2->position() > 0 ? UpDown2->position() : 1;
-    QImage bitmap(width, height, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    ImageGrad->setPicture(bitmap);
+    ImageGrad->setPicture(blankGradientBitmap(QSize(UpDown1->position(), UpDown2->position())));
 }
 
 void GradientSheet::SpeedButton2Click() {

@@ -9,6 +9,7 @@
 #include "app/controls/rolechecklist.h"
 #include "app/controls/shadowtext.h"
 #include "app/pages/pagehost.h"
+#include "app/pages/preview/contrastreadout.h"
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/listreorder.h"
 #include "app/pages/preview/mockpage.h"
@@ -16,6 +17,7 @@
 #include "colour/namedcolours.h"
 #include "colour/webcolour.h"
 #include "store/colourlist.h"
+#include "store/palettefile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -121,6 +123,9 @@ void PreviewPage::createFrame() {
         if (!m_tabSetByClick)
             m_host.guarded([this] { TabSet1Click(); });
     });
+    contrastReadout = new ContrastReadout(this, TabSet1);
+    anchors->add(contrastReadout, QRect(326, 446, 200, 17),
+                 Anchors(Anchor::Right) | Anchor::Bottom);
     Panel1->raise();
 }
 
@@ -356,22 +361,27 @@ void PreviewPage::ClearList1Click() {
 }
 
 void PreviewPage::Open1Click() {
+    QString filter;
     const QString path =
-        m_host.askOpenFileName(m_host.fileDialogFolder(), chromwick::kColourListFilter);
+        m_host.askOpenFileName(m_host.fileDialogFolder(), chromwick::paletteFilters(), &filter);
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
-    const QStringList lines = chromwick::readColourListFile(path);
+    const QStringList lines =
+        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
     ColorBox1->setEntries(lines);
     UpdateExample();
 }
 
 void PreviewPage::Saveas1Click() {
-    const QString path = m_host.askSaveFileName(
-        m_host.fileDialogFolder(), chromwick::kColourListFilter, chromwick::kColourListSuffix);
+    QString filter;
+    const QString path =
+        m_host.askSaveFileName(m_host.fileDialogFolder(), chromwick::paletteFilters(),
+                               chromwick::kColourListSuffix, &filter);
     if (path.isEmpty())
         return;
-    chromwick::writeColourListFile(path, ColorBox1->entries());
+    chromwick::writePaletteFile(path, chromwick::paletteFormatFor(path, filter),
+                                ColorBox1->entries());
     UpdateExample();
 }
 
@@ -400,6 +410,7 @@ void PreviewPage::UpdateExample() {
     const ExampleLook look = composeExample(in);
     ListBox1 = look.roleLabels;
     viewerPage->apply(look);
+    contrastReadout->showLook(look, TabSet1->currentIndex() == 0);
     if (TabSet1->currentIndex() == 1)
         ViewGradient();
     ColorBox1->viewport()->update();

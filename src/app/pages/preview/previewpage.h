@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Bevel;
+class ContrastReadout;
 class GradientSheet;
 class MockPage;
 class QAction;
@@ -37,6 +38,7 @@ public:
     MockPage* viewerPage = nullptr;        // Notebook1 page 0, "Viewer"
     GradientSheet* gradientPage = nullptr; // Notebook1 page 1, "Gradient"
     QTabBar* TabSet1 = nullptr;
+    ContrastReadout* contrastReadout = nullptr; // the text's contrast, beside the tab set
     RectShape* Shape1 = nullptr;
     RectShape* Shape2 = nullptr;
     QLabel* Label1 = nullptr;

@@ -434,7 +434,8 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     // The list's Save as still offers its own filter and extension afterwards.
     f.seam.saveAnswers = {dir.filePath("list")};
     page->Saveas1->trigger();
-    QCOMPARE(f.seam.dialogFilters.last(), QString("colours list(*.colours)"));
+    QCOMPARE(f.seam.dialogFilters.last(),
+             QString("colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"));
     QCOMPARE(f.seam.dialogSuffixes.last(), QString("colours"));
 }
 

@@ -719,7 +719,8 @@ void TestPreviewList::saveAsWritesExactBytes() {
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
-    QCOMPARE(f.seam.dialogFilters, QStringList{"colours list(*.colours)"});
+    QCOMPARE(f.seam.dialogFilters,
+             QStringList{"colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
 
     // Round trip: open brings back the same entries.
@@ -729,7 +730,8 @@ void TestPreviewList::saveAsWritesExactBytes() {
     page->Open1->trigger();
     QCOMPARE(page->entries(), entries);
     QCOMPARE(f.seam.dialogFolders.last(), f.programFolder.path());
-    QCOMPARE(f.seam.dialogFilters.last(), QString("colours list(*.colours)"));
+    QCOMPARE(f.seam.dialogFilters.last(),
+             QString("colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"));
 }
 
 void TestPreviewList::openReplacesTheList() {

@@ -1,0 +1,96 @@
+#include "app/frame/clicommands.h"
+
+#include "app/frame/cliarguments.h"
+
+#include <QTextStream>
+#include <array>
+#include <exception>
+
+namespace {
+
+struct CliCommand {
+    const char* name;
+    const char* synopsis;
+    const char* description;
+    void (*run)(const QStringList&, QTextStream&);
+};
+
+const std::array<CliCommand, 4> kCommands{{
+    {"check", "check CODE... [--json]",
+     "Each code's web code, R;G;B, whether it is web-safe, its X11 name (or None) and the\n"
+     "nearest web-safe colours, as the Other Colours page checks it. A code is RRGGBB or\n"
+     "#RRGGBB in either letter case; any six characters give a colour.",
+     cliCheck},
+    {"contrast", "contrast FOREGROUND BACKGROUND [--json]",
+     "The WCAG 2.2 contrast ratio of two colours and the levels it meets: text AA 4.5:1,\n"
+     "AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1.",
+     cliContrast},
+    {"gradient", "gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] -o FILE.bmp",
+     "The gradient sheet's bitmap, byte for byte: C1 to C2, and with an offset of 2 to 5 on\n"
+     "to C3 (grey without it). Size 100x100 unless given, 1 to 2000 each way; offset 1 to 5,\n"
+     "1 unless given; horizontal bands unless --vertical.",
+     cliGradient},
+    {"convert", "convert IN OUT",
+     "A colour list from one format into another, each by its extension: .colours (the\n"
+     "program's own), .gpl (GIMP palette) or .css (custom properties).",
+     cliConvert},
+}};
+
+const CliCommand* commandNamed(const QString& word) {
+    for (const CliCommand& command : kCommands) {
+        if (word == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+void printCommand(QTextStream& out, const CliCommand& command) {
+    out << "  chromwick " << command.synopsis << '\n';
+    for (const QString& line : QString::fromLatin1(command.description).split(QLatin1Char('\n')))
+        out << "      " << line << '\n';
+}
+
+} // namespace
+
+bool isCliCommand(const QString& word) {
+    return commandNamed(word) != nullptr;
+}
+
+int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const CliCommand* command = commandNamed(arguments.value(0));
+    if (!command)
+        return kCliUsage;
+    const QStringList rest = arguments.mid(1);
+    int exitCode = kCliDone;
+    const QStringList options = rest.mid(0, rest.indexOf(QLatin1String("--")));
+    if (options.contains(QLatin1String("--help")) || options.contains(QLatin1String("-h"))) {
+        out << "Usage:\n";
+        printCommand(out, *command);
+    } else {
+        try {
+            command->run(rest, out);
+        } catch (const CliUsageError& error) {
+            err << "chromwick " << command->name << ": " << error.text << '\n'
+                << "Usage: chromwick " << command->synopsis << '\n';
+            exitCode = kCliUsage;
+        } catch (const CliInputError& error) {
+            err << "chromwick " << command->name << ": " << error.text << '\n';
+            exitCode = kCliBadInput;
+        } catch (const std::exception& error) {
+            // File errors: the message names the file and the reason.
+            err << "chromwick " << command->name << ": " << QString::fromStdString(error.what())
+                << '\n';
+            exitCode = kCliBadInput;
+        }
+    }
+    out.flush();
+    err.flush();
+    return exitCode;
+}
+
+void printCliCommands(QTextStream& out) {
+    out << "Commands (no display needed; exit code 0 done, 1 bad input, 2 wrong usage):\n";
+    for (const CliCommand& command : kCommands)
+        printCommand(out, command);
+    out << "  'chromwick COMMAND --help' shows one command.\n";
+}

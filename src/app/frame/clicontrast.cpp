@@ -1,0 +1,41 @@
+// chromwick contrast FOREGROUND BACKGROUND [--json]: the WCAG 2.2 ratio and levels.
+#include "app/frame/cliarguments.h"
+#include "app/frame/clicommands.h"
+#include "colour/contrast.h"
+#include "colour/contrasttext.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+void cliContrast(const QStringList& arguments, QTextStream& out) {
+    const CliArguments args(arguments, {{"--json"}, {}});
+    if (args.operands.size() != 2)
+        throw CliUsageError(QStringLiteral("two colour codes expected, foreground and background"));
+    const chromwick::ColorValue foreground =
+        chromwick::getColorFromWeb(cliColourCode(args.operands.at(0)));
+    const chromwick::ColorValue background =
+        chromwick::getColorFromWeb(cliColourCode(args.operands.at(1)));
+    const double ratio = chromwick::contrastRatio(foreground, background);
+    if (args.has("--json")) {
+        const chromwick::ContrastLevels levels = chromwick::contrastLevelsOf(ratio);
+        const QJsonObject answer{
+            {"foreground", chromwick::hashCode(foreground)},
+            {"background", chromwick::hashCode(background)},
+            {"ratio", ratio},
+            {"ratioText", chromwick::ratioText(ratio, 2)},
+            {"aaText", levels.aaText},
+            {"aaLargeText", levels.aaLargeText},
+            {"aaaText", levels.aaaText},
+            {"aaaLargeText", levels.aaaLargeText},
+            {"nonText", levels.nonText},
+        };
+        out << QJsonDocument(answer).toJson(QJsonDocument::Compact) << '\n';
+        return;
+    }
+    out << chromwick::hashCode(foreground) << " on " << chromwick::hashCode(background) << ": "
+        << chromwick::ratioText(ratio, 2) << '\n';
+    for (const QString& line : chromwick::levelLines(ratio))
+        out << line << '\n';
+    out << chromwick::nonTextLine(ratio) << '\n';
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Colour lists in the formats the preview list's Open and Save as offer: the program's own
+// colour list, GIMP palettes and CSS. The format follows a known extension of the name, else
+// the filter chosen in the dialog.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace chromwick {
+
+enum class PaletteFormat { ColourList, Gimp, Css };
+
+inline constexpr char kGimpPaletteFilter[] = "GIMP palette(*.gpl)";
+inline constexpr char kCssPaletteFilter[] = "CSS colours(*.css)";
+
+// The dialogs' filters, the colour list first: it is the default.
+QString paletteFilters();
+
+// The suffix of a filter with one pattern ("GIMP palette(*.gpl)" → "gpl"); empty otherwise.
+QString suffixOfFilter(const QString& filter);
+
+// By the name's extension, in any letter case: .colours, .gpl, .css; nothing for any other.
+std::optional<PaletteFormat> paletteFormatOfName(const QString& path);
+// The extension decides when it is known, else the chosen filter; the colour list when neither.
+PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter);
+
+// Throw StoreError naming the file and the reason; for a malformed palette also the line.
+// The colour list format reads and writes exactly as readColourListFile/writeColourListFile.
+QStringList readPaletteFile(const QString& path, PaletteFormat format);
+void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries);
+
+} // namespace chromwick

@@ -1,0 +1,34 @@
+#pragma once
+// Runs the built program as a script would: a real process, with no display of any kind.
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+struct CliRun {
+    QByteArray out;
+    QByteArray err;
+    int exitCode = -1;
+    bool finished = false;
+};
+
+inline CliRun runChromwick(const QStringList& arguments, const QString& folder = QString()) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No window system at all: the commands must decide before one would be touched.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(CHROMWICK_BINARY, arguments);
+    CliRun run;
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}

@@ -1,0 +1,182 @@
+// GIMP palettes and CSS colour lists: the writers against golden files, the readers on files
+// as other tools write them, and malformed files with the line they fail at.
+#include "store/csspalette.h"
+#include "store/gimppalette.h"
+#include "store/palettesyntaxerror.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace chromwick;
+
+namespace {
+
+QByteArray fixture(const QString& name) {
+    QFile file(QFINDTESTDATA("data/" + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
+}
+
+const QStringList kThree{"FF0000", "00FF00", "336699"};
+
+using Reader = QStringList (*)(const QByteArray&);
+
+Reader readerFor(const QString& fixtureName) {
+    return fixtureName.endsWith(".gpl") ? readGimpPalette : readCssPalette;
+}
+
+} // namespace
+
+class TestPalettes : public QObject {
+    Q_OBJECT
+private slots:
+    void writersMatchGoldenFiles();
+    void goldenFilesReadBack_data();
+    void goldenFilesReadBack();
+    void readsOtherToolsFiles_data();
+    void readsOtherToolsFiles();
+    void writersTakeTheColourAnEntryShows_data();
+    void writersTakeTheColourAnEntryShows();
+    void emptyListsRoundTrip();
+    void gimpNameStaysOnItsLine();
+    void crLineEndsCount();
+    void malformedFilesNameTheLine_data();
+    void malformedFilesNameTheLine();
+};
+
+void TestPalettes::writersMatchGoldenFiles() {
+    QCOMPARE(writeGimpPalette(kThree, "three"), fixture("three.gpl"));
+    QCOMPARE(writeCssPalette(kThree), fixture("three.css"));
+}
+
+void TestPalettes::goldenFilesReadBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("gpl") << "three.gpl";
+    QTest::newRow("css") << "three.css";
+}
+
+void TestPalettes::goldenFilesReadBack() {
+    QFETCH(QString, name);
+    QCOMPARE(readerFor(name)(fixture(name)), kThree);
+}
+
+void TestPalettes::readsOtherToolsFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entries");
+    // Byte order mark, CR LF, "Columns: 4", comments, blank lines, aligned channels, names
+    // with blanks and parentheses, a tab before the first channel, a line without a name.
+    QTest::newRow("exported gpl") << "exported.gpl"
+                                  << QStringList{"FF0000", "008080", "111111", "CCCCCC", "FFFFFF"};
+    // Selectors (#main, #fed, #cafe), comments, strings and url(#shadow) are no colours;
+    // #06c and #FFF are doubled.
+    QTest::newRow("stylesheet") << "stylesheet.css"
+                                << QStringList{"FF6600", "0066CC", "333333", "FFFFFF", "ABCDEF"};
+}
+
+void TestPalettes::readsOtherToolsFiles() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    QCOMPARE(readerFor(name)(fixture(name)), entries);
+}
+
+void TestPalettes::writersTakeTheColourAnEntryShows_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("gimpLine");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("lower case") << "ff6699"
+                                << "255 102 153\t#FF6699"
+                                << "FF6699";
+    QTest::newRow("not hexadecimal") << "GGGGGG"
+                                     << "16 16 16\t#101010"
+                                     << "101010";
+    QTest::newRow("empty") << ""
+                           << "0 0 0\t#000000"
+                           << "000000";
+    QTest::newRow("five characters") << "12345"
+                                     << "18 52 32\t#123420"
+                                     << "123420";
+}
+
+void TestPalettes::writersTakeTheColourAnEntryShows() {
+    QFETCH(QString, entry);
+    QFETCH(QString, gimpLine);
+    QFETCH(QString, code);
+    const QByteArray gimp = writeGimpPalette({entry}, "x");
+    QVERIFY2(gimp.endsWith("\n" + gimpLine.toLatin1() + "\n"), gimp.constData());
+    QCOMPARE(readGimpPalette(gimp), QStringList{code});
+    const QByteArray css = writeCssPalette({entry});
+    QCOMPARE(css, ":root {\n  --colour-1: #" + code.toLatin1() + ";\n}\n");
+    QCOMPARE(readCssPalette(css), QStringList{code});
+}
+
+void TestPalettes::emptyListsRoundTrip() {
+    QCOMPARE(writeGimpPalette({}, "empty"), QByteArray("GIMP Palette\nName: empty\nColumns: 1\n"));
+    QCOMPARE(readGimpPalette(writeGimpPalette({}, "empty")), QStringList{});
+    QCOMPARE(writeCssPalette({}), QByteArray(":root {\n}\n"));
+    QCOMPARE(readCssPalette(writeCssPalette({})), QStringList{});
+    QCOMPARE(readCssPalette(""), QStringList{});
+}
+
+void TestPalettes::gimpNameStaysOnItsLine() {
+    const QByteArray bytes = writeGimpPalette({"FFFFFF"}, "two\nlines\r\tand a tab");
+    QCOMPARE(bytes.split('\n').at(1), QByteArray("Name: two lines  and a tab"));
+    QCOMPARE(readGimpPalette(bytes), QStringList{"FFFFFF"});
+    // Names are UTF-8, as GIMP writes them.
+    QVERIFY(writeGimpPalette({}, "Farben für Grün").contains("f\xC3\xBCr Gr\xC3\xBCn"));
+}
+
+void TestPalettes::crLineEndsCount() {
+    QCOMPARE(readGimpPalette("GIMP Palette\r1 2 3\r4 5 6"), (QStringList{"010203", "040506"}));
+    try {
+        readCssPalette("a { color: #000; }\r\r/* open");
+        QFAIL("no error");
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.line(), 3);
+    }
+}
+
+void TestPalettes::malformedFilesNameTheLine_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no header") << "no-header.gpl" << 1
+                               << "This is not a GIMP palette: the first line is not "
+                                  "\"GIMP Palette\".";
+    QTest::newRow("empty gpl") << "" << 1
+                               << "This is not a GIMP palette: the first line is not "
+                                  "\"GIMP Palette\".";
+    QTest::newRow("letters for a channel")
+        << "bad-channel.gpl" << 5
+        << "\"12 abc 7\tBroken\" is not a colour: red, green and blue from 0 to 255 expected.";
+    QTest::newRow("channel above 255")
+        << "out-of-range.gpl" << 3
+        << "\"1 2 256\tToo blue\" is not a colour: red, green and blue from 0 to 255 expected.";
+    QTest::newRow("two channels")
+        << "two-channels.gpl" << 4
+        << "\"0 0\" is not a colour: red, green and blue from 0 to 255 expected.";
+    QTest::newRow("colour with alpha")
+        << "alpha.css" << 3 << "\"#FF000080\" is not a colour: #RGB or #RRGGBB expected.";
+    QTest::newRow("five digits") << "five-digits.css" << 1
+                                 << "\"#12345\" is not a colour: #RGB or #RRGGBB expected.";
+    QTest::newRow("comment not closed")
+        << "unclosed-comment.css" << 2 << "This comment is never closed.";
+    QTest::newRow("brace not closed") << "unclosed-brace.css" << 3 << "This \"{\" is never closed.";
+    QTest::newRow("brace closing nothing")
+        << "stray-brace.css" << 2 << "This \"}\" closes nothing.";
+}
+
+void TestPalettes::malformedFilesNameTheLine() {
+    QFETCH(QString, name);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    const QByteArray bytes = name.isEmpty() ? QByteArray() : fixture(name);
+    try {
+        const QStringList read = (name.isEmpty() ? readGimpPalette : readerFor(name))(bytes);
+        QFAIL(qPrintable("read without error: " + read.join(' ')));
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.line(), line);
+        QCOMPARE(error.reason(), reason);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestPalettes)
+#include "tst_palettes.moc"
