@@ -42,6 +42,7 @@ TForm1::TForm1(UiSeam* seam, QWidget* parent) : QWidget(parent) {
     setSeam(seam);
     Form1 = this;
     programFolder = QCoreApplication::applicationDirPath();
+    installDesignedFonts(); // before any control takes its font
     setFont(pixelFont("Trebuchet MS", 13));
     setBackgroundRole(QPalette::Button);
     resize(kOuterWidth, kOuterHeight);
