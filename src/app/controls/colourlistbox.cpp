@@ -329,6 +329,11 @@ void ColourListBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (pageKey && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the page control's keys
+        return;
+    }
     const int caret = m_state.current;
     int target = -1;
     switch (event->key()) {

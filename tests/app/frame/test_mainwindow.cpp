@@ -166,6 +166,76 @@ private slots:
         QCOMPARE(updates.count(), 5);
     }
 
+    // The page keys work wherever the focus is inside the pages, the grids included: each
+    // press turns one page with wrap-around, and the next press goes from the focused control of
+    // the page that came up.
+    void pageKeysFromEveryControl_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("visited");
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+            QList<int> fromOtherColours;
+        } keys[] = {
+            {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, {0, 1, 2, 0, 1, 2}},
+            {"Ctrl+Shift+Tab",
+             Qt::Key_Backtab,
+             Qt::ControlModifier | Qt::ShiftModifier,
+             {1, 0, 2, 1, 0, 2}},
+            {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, {0, 1, 2, 0, 1, 2}},
+            {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, {1, 0, 2, 1, 0, 2}},
+        };
+        for (const char* start :
+             {"HEX field", "suggestion strip", "safe colours grid", "preview list"})
+            for (const auto& k : keys) {
+                QList<int> visited = k.fromOtherColours;
+                const int startPage = QString(start) == "safe colours grid" ? 0
+                                      : QString(start) == "preview list"    ? 1
+                                                                            : 2;
+                for (int& page : visited) // the sequence from page 2, shifted to the start page
+                    page = (page + startPage + 1) % 3;
+                QTest::newRow(qPrintable(QString("%1 from the %2").arg(k.name, start)))
+                    << QString(start) << k.key << k.modifiers << visited;
+            }
+    }
+    void pageKeysFromEveryControl() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, visited);
+        FormFixture f;
+        TForm1& form = *f.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* first = form.TabSheet3->edWebColorcheck;
+        if (start == "suggestion strip")
+            first = form.TabSheet3->GridChoice;
+        if (start == "safe colours grid") {
+            form.PageControl1->setCurrentIndex(0);
+            first = form.TabSheet1->GridColors;
+        }
+        if (start == "preview list") {
+            form.PageControl1->setCurrentIndex(1);
+            form.appendToPreview("336699");
+            first = form.TabSheet2->ColorBox1;
+        }
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        const int rowBefore = form.TabSheet1->GridColors->row();
+        QList<int> seen;
+        for (int i = 0; i < visited.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && form.PageControl1->isAncestorOf(focused));
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            seen << form.activePageIndex();
+        }
+        QCOMPARE(seen, visited);
+        QCOMPARE(form.TabSheet1->GridColors->row(), rowBefore); // no row moved by the way
+    }
+
     void settingThePageByCodeRunsNoChangeHandler() {
         FormFixture f;
         QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
