@@ -12,11 +12,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -195,6 +199,8 @@ private slots:
     void namedRowsDrawnOnlyOnThisPage();
 
     void copyRows_data();
+    void rightClickKeepsTheRgbSelection_data();
+    void rightClickKeepsTheRgbSelection();
     void copyRows();
     void ctrlCInTheCodeFieldCopiesTheColour();
 };
@@ -868,6 +874,54 @@ void TestOtherCheck::copyRows() {
     QCOMPARE(f.form->windowTitle(),
              copied.isEmpty() ? "Chromwick" : "Chromwick [copy colour : " + copied + "]");
     QVERIFY(f.form->TabSheet2->entries().isEmpty());
+}
+
+void TestOtherCheck::rightClickKeepsTheRgbSelection_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("empty screenshot area") << "screenshot area";
+    QTest::newRow("label") << "label";
+    QTest::newRow("page") << "page";
+}
+
+// Copy Colour(s) reads the RGB field's selection whether or not it has the focus: a right-click
+// that opens the context menu moves neither the focus nor the selection.
+void TestOtherCheck::rightClickKeepsTheRgbSelection() {
+    QFETCH(QString, where);
+    FormFixture f;
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    ColourCheck* check = checkOf(f);
+    check->edRGBcheck->setFocus();
+    check->edRGBcheck->setSelection(0, 4);
+    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    QWidget* target = where == "screenshot area" ? pickerOf(f)->ScrollBox1->viewport()
+                      : where == "label"         ? static_cast<QWidget*>(check->Label6)
+                                                 : static_cast<QWidget*>(otherPage(f));
+    QVERIFY(pickerOf(f)->Image1->isHidden()); // no screenshot yet
+    const QPoint at = where == "page" ? QPoint(165, 36) : target->rect().center();
+    QCOMPARE(target->childAt(at), nullptr);
+
+    // Chooses Copy Colour(s) once the menu is up.
+    QTimer poll;
+    poll.setInterval(5);
+    QAction* chosen = f.form->Copycolour1;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start();
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu); // returns when the menu has closed
+    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("255;255;255"));
+    QCOMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    QCOMPARE(check->edRGBcheck->selectedText(), QString("255;"));
 }
 
 void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour() {
