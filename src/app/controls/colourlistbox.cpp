@@ -288,6 +288,13 @@ void ColourListBox::mouseReleaseEvent(QMouseEvent* event) {
         emit dragDropped(pos);
 }
 
+// A list that goes out of sight (another page comes up) ends its drag: nothing can be dropped
+// on a list that is not there.
+void ColourListBox::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    endDrag();
+}
+
 void ColourListBox::endDrag() {
     if (m_dragging)
         QGuiApplication::restoreOverrideCursor();

@@ -72,6 +72,7 @@ private slots:
     void drop();
     void dropBelowTheLastEntryOnlyClearsTheKind();
     void dragReleasedOutsideTheListDropsNothing();
+    void pageChangeDuringADragCancelsIt();
     void dragFromAnotherControlIsRefused();
     void deleteKeyWorksWhileMenuItemIsDisabled();
     void deleteNeedsPreviewPageAndCurrentEntry();
@@ -442,6 +443,33 @@ void TestPreviewList::dragReleasedOutsideTheListDropsNothing() {
     QCOMPARE(page->LabtypeColour->text(), QString("kind before"));
     QVERIFY(listCommandsEnabled(page));
     QVERIFY(!list->isDragging());
+}
+
+// A drop lands only inside the list: another page coming up during the drag (F12 while the
+// button is held) cancels it, and the release over the list's place drops nothing.
+void TestPreviewList::pageChangeDuringADragCancelsIt() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, kLetters);
+    ColourListBox* list = page->ColorBox1;
+    QWidget* viewport = list->viewport();
+    const QPoint from = entryCentre(list, 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 1, 0));
+    QTest::mouseMove(viewport, entryCentre(list, 4));
+    QVERIFY(list->isDragging());
+    QVERIFY(QGuiApplication::overrideCursor());
+
+    QTest::keyClick(f.form.get(), Qt::Key_F12);
+    QCOMPARE(f.form->activePageIndex(), 2);
+    QVERIFY(!list->isDragging());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, entryCentre(list, 4));
+
+    openPreviewPage(*f.form);
+    QCOMPARE(orderOf(page), QString("ABCDEF"));
+    QCOMPARE(page->selectionCount(), 1); // the press's selection stays
+    QVERIFY(listCommandsEnabled(page));
 }
 
 void TestPreviewList::dragFromAnotherControlIsRefused() {
