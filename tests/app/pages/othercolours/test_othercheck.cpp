@@ -7,6 +7,7 @@
 #include "app/pages/preview/previewpage.h"
 #include "colour/namedcolours.h"
 #include "colour/safepalette.h"
+#include "shadowedtextcheck.h"
 #include "test_othersupport.h"
 
 #include <QAbstractItemView>
@@ -101,46 +102,6 @@ void chooseRowByKeyboard(NamedColourBox* box, int row) {
     box->setCurrentIndex(row - 1);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
-}
-
-bool isLight(QRgb p) {
-    return qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) > 160;
-}
-
-// The bounds of the pixels of `area` that pass `test`; empty when none do.
-template <typename Test> QRect boundsOf(const QImage& image, const QRect& area, Test test) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// Text drawn over `ground` as white letters with a black shadow one pixel right and below, its
-// white letters starting at `at` (give or take the letters' own side bearings).
-void verifyShadowedText(const QImage& image, const QRect& area, const QColor& ground, QPoint at) {
-    // A shadow pixel is much darker than the ground in every channel.
-    auto shadow = [&](QRgb p) {
-        return qRed(p) <= ground.red() / 2 + 8 && qGreen(p) <= ground.green() / 2 + 8 &&
-               qBlue(p) <= ground.blue() / 2 + 8;
-    };
-    const QRect white = boundsOf(image, area, isLight);
-    int shadowBelowRight = 0, shadowAboveLeft = 0;
-    for (int y = area.top() + 1; y < area.bottom(); ++y)
-        for (int x = area.left() + 1; x < area.right(); ++x)
-            if (isLight(image.pixel(x, y))) {
-                shadowBelowRight += shadow(image.pixel(x + 1, y + 1));
-                shadowAboveLeft += shadow(image.pixel(x - 1, y - 1));
-            }
-    const QString seen = QString("white from %1,%2; shadow below right %3, above left %4")
-                             .arg(white.left())
-                             .arg(white.top())
-                             .arg(shadowBelowRight)
-                             .arg(shadowAboveLeft);
-    QVERIFY2(white.left() >= at.x() && white.left() <= at.x() + 2, qPrintable(seen));
-    QVERIFY2(white.top() >= at.y() && white.top() <= at.y() + 4, qPrintable(seen));
-    QVERIFY2(shadowBelowRight > 15 && shadowAboveLeft * 3 < shadowBelowRight, qPrintable(seen));
 }
 
 // A check whose RGB step fails: everything before it stays done.
@@ -391,6 +352,7 @@ void TestOtherCheck::enterAfterFormatErrorLeavesCheckEnabled() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     typeCode(check, "ABC");
+    check->BtnCheck->setEnabled(false); // Enter itself enables it, as every key does
     QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
     QVERIFY(check->BtnCheck->isEnabled());
@@ -775,11 +737,13 @@ void TestOtherCheck::stripCellDrawing() {
     QCOMPARE(image.pixelColor(right - 2, top + 1), swatch);
     // Each caption as white letters at (A.left + 2, A.top) over a black shadow one pixel right
     // and below, A being the swatch; "safe" is the short caption of columns 2 and 3.
+    const QStringList captions{"screenshot", "user (fixed)", "safe", "safe"};
     QList<int> captionWidths;
     for (int col = 0; col < 4; ++col) {
         const QRect cell = check->GridChoice->CellRect(col, 0);
         const QRect swatchArea = cell.adjusted(1, 1, -1, -3);
         verifyShadowedText(image, swatchArea, webColour(check->GridChoice->cell(col, 0)),
+                           check->GridChoice->font(), captions[col],
                            swatchArea.topLeft() + QPoint(2, 0));
         captionWidths << boundsOf(image, swatchArea, isLight).width();
     }
@@ -819,7 +783,7 @@ void TestOtherCheck::namedRowDrawing() {
     QCOMPARE(image.pixelColor(2, 17), QColor(Qt::red));
     QCOMPARE(image.pixelColor(182, 2), QColor(Qt::red));
     // "Red": white at (4, 2), its black shadow one pixel right and below.
-    verifyShadowedText(image, QRect(2, 2, 181, 16), Qt::red, QPoint(4, 2));
+    verifyShadowedText(image, QRect(2, 2, 181, 16), Qt::red, box->font(), "Red", QPoint(4, 2));
 
     draw(0, false); // "None": only its text box, from (3, 1), is painted
     QCOMPARE(image.pixelColor(0, 0), magenta);

@@ -51,6 +51,15 @@ void TestOtherScreens::monitorRuleWithTwoScreens() {
     QVERIFY(picker->Monitor2->isChecked());
     QVERIFY(!picker->Monitor1->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 1);
+
+    // As a show with the second monitor away left it: the next show with both monitors there
+    // enables "Monitor 2" again and leaves the choice alone.
+    picker->Monitor1->trigger();
+    picker->Monitor2->setEnabled(false);
+    hideAndShow(f);
+    QVERIFY(picker->Monitor2->isEnabled());
+    QVERIFY(picker->Monitor1->isChecked());
+    QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
 void TestOtherScreens::captureTakesTheChosenMonitor_data() {

@@ -2,6 +2,7 @@
 // colour list files and the Preview page's rows of Copy Colour(s).
 #include "formfixture.h"
 #include "previewhelpers.h"
+#include "shadowedtextcheck.h"
 
 #include "app/controls/qtcolour.h"
 #include "app/controls/rectshape.h"
@@ -63,6 +64,7 @@ private slots:
     void highlightsSelectedEntries();
     void buttonGlyphs();
     void clickShowsEntryDetails();
+    void emptyEntryShowsEmptyDetails();
     void extendedSelection();
     void pressOnSelectedEntryKeepsTheSelection();
     void modifierPressOnUnselectedEntryStartsNoDrag_data();
@@ -126,6 +128,10 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
     };
     QVERIFY(countIn(1, true) > 5);
     QVERIFY(countIn(1, false) > 5);
+    // Its white letters start one pixel inside the swatch, to the pixel.
+    const QRect swatch1 = page->ColorBox1->itemRect(1).adjusted(4, 4, -4, -4);
+    verifyShadowedText(image, swatch1.adjusted(1, 1, -1, -1), QColor(0, 255, 0),
+                       page->ColorBox1->font(), "Rectangle", swatch1.topLeft() + QPoint(1, 1));
     QCOMPARE(countIn(2, true), 0); // no third label
     QCOMPARE(countIn(2, false), 0);
     // Without role labels nothing is written over the swatches.
@@ -231,6 +237,33 @@ void TestPreviewList::clickShowsEntryDetails() {
     QTest::keyClick(page->ColorBox1, Qt::Key_Down);
     QCOMPARE(page->LabelColorName->text(), QString("abc"));
     QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
+
+    // Ctrl+Space takes the last selected entry out: nothing is selected, and the details show
+    // the entry under the caret.
+    QCOMPARE(page->selectionCount(), 1);
+    page->LabelColorName->setText("before");
+    page->EdR->setText("before");
+    page->LabtypeColour->setText("before");
+    QTest::keyClick(page->ColorBox1, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(page->selectionCount(), 0);
+    QCOMPARE(page->currentEntryIndex(), 2);
+    QCOMPARE(page->LabelColorName->text(), QString("abc"));
+    QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
+    QCOMPARE(page->LabtypeColour->text(), chromwick::getTypeColor(u"abc"));
+}
+
+// An empty entry (from a file or the settings) has no RGB text and no kind.
+void TestPreviewList::emptyEntryShowsEmptyDetails() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, {"336699", ""});
+    clickEntry(page->ColorBox1, 0);
+    QCOMPARE(page->EdR->text(), QString("51;102;153"));
+    clickEntry(page->ColorBox1, 1);
+    QCOMPARE(page->LabelColorName->text(), QString());
+    QCOMPARE(page->EdR->text(), QString());
+    QCOMPARE(page->LabtypeColour->text(), QString());
+    QVERIFY(listCommandsEnabled(page));
 }
 
 void TestPreviewList::extendedSelection() {
