@@ -116,13 +116,16 @@ private slots:
         TForm1& form = *f.form;
         form.CopyStringColour("#111111");
         QVERIFY(form.Timer1->isActive());
-        QTest::qWait(300);
+        // Each later copy comes once the timer has run a while; it goes on counting from the
+        // first copy instead of starting over.
+        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 800);
         form.CopyStringColour("#222222");
-        QTest::qWait(300);
+        QVERIFY2(form.Timer1->remainingTime() <= 800,
+                 qPrintable(QString::number(form.Timer1->remainingTime())));
+        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 600);
         form.CopyStringColour("#333333");
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #333333]"));
-        // Still counting from the first copy, not restarted by the later ones.
-        QVERIFY2(form.Timer1->remainingTime() <= 450,
+        QVERIFY2(form.Timer1->remainingTime() <= 600,
                  qPrintable(QString::number(form.Timer1->remainingTime())));
         QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QString("Chromwick"), 2000);
         QVERIFY(!form.Timer1->isActive());

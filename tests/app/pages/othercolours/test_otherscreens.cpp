@@ -81,6 +81,7 @@ void TestOtherScreens::captureTakesTheChosenMonitor() {
         asked << screen;
         return codedPicture(screen->geometry().size());
     };
+    shortenCaptureDelay(f);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(asked.size(), 1);
@@ -104,6 +105,7 @@ void TestOtherScreens::realGrabHasTheMonitorsOwnSize() {
     ScreenPicker* picker = pickerOf(f);
     (monitor == 0 ? picker->Monitor1 : picker->Monitor2)->trigger();
     picker->grabber = grabWholeScreen;
+    shortenCaptureDelay(f);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
     QVERIFY(f.seam.boxes.isEmpty());
