@@ -91,26 +91,6 @@ private slots:
         QCOMPARE(form.TabSheet2->entries(), addToPreview ? QStringList{"FF0000"} : QStringList());
     }
 
-    void ctrlCInsideATextFieldRunsCopyColour() {
-        FormFixture f;
-        TForm1& form = *f.form;
-        QLineEdit* edit = form.TabSheet3->edWebColorcheck;
-        edit->setText("336699");
-        edit->setFocus();
-        edit->setSelection(0, 2); // the edit's own copy would give "33"
-        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
-        QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #336699]"));
-    }
-
-    // A code typed with its "#" is copied with one "#", not two.
-    void copyOfACodeTypedWithHash() {
-        FormFixture f;
-        f.form->TabSheet3->edWebColorcheck->setText("#336699");
-        f.form->Copycolour1Click();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
-    }
-
     void titleFlashTimerDoesNotRestart() {
         FormFixture f;
         TForm1& form = *f.form;
@@ -152,26 +132,9 @@ private slots:
         QCOMPARE(f.form->activePageIndex(), 0);
     }
 
-    // Ctrl+Tab moves through the three pages with wrap-around and never to "no page".
-    void ctrlTabCyclesThePages() {
-        FormFixture f;
-        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
-        f.form->PageControl1->setFocus();
-        QList<int> visited;
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(f.form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
-            visited << f.form->activePageIndex();
-        }
-        QCOMPARE(visited, QList<int>({0, 1, 2, 0}));
-        QTest::keyClick(f.form->PageControl1, Qt::Key_Backtab,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.form->activePageIndex(), 2);
-        QCOMPARE(updates.count(), 5);
-    }
-
-    // The page keys work wherever the focus is inside the pages, the grids included: each
-    // press turns one page with wrap-around, and the next press goes from the focused control of
-    // the page that came up.
+    // The page keys work wherever the focus is inside the page control, the grids included:
+    // each press turns one page with wrap-around (never to "no page") and recomputes the Preview
+    // page, and the next press goes from the focused control of the page that came up.
     void pageKeysFromEveryControl_data() {
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
@@ -192,7 +155,7 @@ private slots:
             {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, {1, 0, 2, 1, 0, 2}},
         };
         for (const char* start :
-             {"HEX field", "suggestion strip", "safe colours grid", "preview list"})
+             {"page control", "HEX field", "suggestion strip", "safe colours grid", "preview list"})
             for (const auto& k : keys) {
                 QList<int> visited = k.fromOtherColours;
                 const int startPage = QString(start) == "safe colours grid" ? 0
@@ -214,6 +177,8 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QWidget* first = form.TabSheet3->edWebColorcheck;
+        if (start == "page control")
+            first = form.PageControl1->tabBar();
         if (start == "suggestion strip")
             first = form.TabSheet3->GridChoice;
         if (start == "safe colours grid") {
@@ -228,6 +193,7 @@ private slots:
         first->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), first);
         const int rowBefore = form.TabSheet1->GridColors->row();
+        QSignalSpy updates(&form, &TForm1::exampleUpdated);
         QList<int> seen;
         for (int i = 0; i < visited.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
@@ -236,6 +202,7 @@ private slots:
             seen << form.activePageIndex();
         }
         QCOMPARE(seen, visited);
+        QCOMPARE(updates.count(), visited.size());
         QCOMPARE(form.TabSheet1->GridColors->row(), rowBefore); // no row moved by the way
     }
 

@@ -163,6 +163,7 @@ private slots:
     void rightClickKeepsTheRgbSelection_data();
     void rightClickKeepsTheRgbSelection();
     void copyRows();
+    void ctrlCInTheCodeFieldCopiesTheColour_data();
     void ctrlCInTheCodeFieldCopiesTheColour();
 };
 
@@ -810,23 +811,29 @@ void TestOtherCheck::namedRowsDrawnOnlyOnThisPage() {
 
 void TestOtherCheck::copyRows_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("checked"); // false: set by code, not checked
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("copied"); // empty: nothing copied
-    QTest::newRow("no selection") << "1A2B3C" << 0 << "#1A2B3C";
-    QTest::newRow("one character") << "1A2B3C" << 1 << "#1A2B3C";
-    QTest::newRow("exactly two") << "1A2B3C" << 2 << QString();
-    QTest::newRow("three: the whole RGB text") << "1A2B3C" << 3 << "26;43;60";
-    QTest::newRow("all") << "1A2B3C" << 8 << "26;43;60";
-    QTest::newRow("typed with its '#': one '#'") << "#1A2B3C" << 0 << "#1A2B3C";
+    QTest::newRow("no selection") << "1A2B3C" << true << 0 << "#1A2B3C";
+    QTest::newRow("one character") << "1A2B3C" << true << 1 << "#1A2B3C";
+    QTest::newRow("exactly two") << "1A2B3C" << true << 2 << QString();
+    QTest::newRow("three: the whole RGB text") << "1A2B3C" << true << 3 << "26;43;60";
+    QTest::newRow("all") << "1A2B3C" << true << 8 << "26;43;60";
+    QTest::newRow("typed with its '#': one '#'") << "#1A2B3C" << true << 0 << "#1A2B3C";
+    QTest::newRow("with its '#', not checked: one '#'") << "#336699" << false << 0 << "#336699";
 }
 
 void TestOtherCheck::copyRows() {
     QFETCH(QString, typed);
+    QFETCH(bool, checked);
     QFETCH(int, selected);
     QFETCH(QString, copied);
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    checkTyped(check, typed);
+    if (checked)
+        checkTyped(check, typed);
+    else
+        check->edWebColorcheck->setText(typed);
     QCOMPARE(check->edWebColorcheck->text(), typed);
     check->edRGBcheck->setSelection(0, selected);
     QCOMPARE(check->edRGBcheck->selectedText().size(), selected);
@@ -884,20 +891,41 @@ void TestOtherCheck::rightClickKeepsTheRgbSelection() {
     QTest::mouseRelease(target, Qt::RightButton, {}, at);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("255;255;255"));
-    QCOMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    // The window takes its focus back once the menu has gone.
+    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
     QCOMPARE(check->edRGBcheck->selectedText(), QString("255;"));
 }
 
+void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour_data() {
+    QTest::addColumn<bool>("checkedWithEnter");
+    QTest::addColumn<int>("selected"); // -1: all
+    QTest::newRow("two characters selected: the field's own copy would give \"33\"") << false << 2;
+    QTest::newRow("checked with Enter, all selected") << true << -1;
+}
+
+// Ctrl+C in the code field runs Copy Colour(s), not the field's own copy.
 void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour() {
+    QFETCH(bool, checkedWithEnter);
+    QFETCH(int, selected);
     FormFixture f;
     ColourCheck* check = checkOf(f);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    typeCode(check, "336699");
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
-    check->edWebColorcheck->selectAll();
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_C, Qt::ControlModifier);
+    QLineEdit* edit = check->edWebColorcheck;
+    if (checkedWithEnter) {
+        typeCode(check, "336699");
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        edit->setText("336699");
+        edit->setFocus();
+    }
+    if (selected < 0)
+        edit->selectAll();
+    else
+        edit->setSelection(0, selected);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
+    QCOMPARE(f.form->windowTitle(), QString("Chromwick [copy colour : #336699]"));
 }
 
 QTEST_MAIN(TestOtherCheck)

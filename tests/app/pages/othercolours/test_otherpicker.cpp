@@ -35,12 +35,6 @@ ScreenGrabber recordingGrabber(GrabRecorder& record, TForm1* form, const QImage&
     };
 }
 
-void hideAndShow(FormFixture& f) {
-    f.form->hide();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-}
-
 struct Strip {
     QStringList cells;
     QString edit;

@@ -11,12 +11,6 @@ namespace {
 const QRect kFirst(0, 0, 800, 600);
 const QRect kSecond(800, 0, 640, 480);
 
-void hideAndShow(FormFixture& f) {
-    f.form->hide();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-}
-
 } // namespace
 
 class TestOtherScreens : public QObject {

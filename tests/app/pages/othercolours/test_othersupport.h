@@ -39,6 +39,13 @@ inline QString webOf(QRgb pixel) {
     return chromwick::ColorToWeb(chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
 }
 
+// Hides the window and shows it again, as a capture does.
+inline void hideAndShow(FormFixture& f) {
+    f.form->hide();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+}
+
 // Tests let the capture timer tick after a few milliseconds instead of the real half second
 // (whose value the capture cycle test checks).
 constexpr int kTestCaptureDelayMs = 10;
