@@ -278,17 +278,6 @@ private slots:
         QVERIFY(!f.form->isVisible());
     }
 
-    void copyOnPreviewPageWithoutSelectionAsksForOne() {
-        FormFixture f;
-        f.form->setActivePageByCode(1);
-        f.form->Copycolour1Click();
-        QCOMPARE(f.seam.boxes.size(), 1);
-        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Plain);
-        QCOMPARE(f.seam.boxes.first().caption, QString("Chromwick"));
-        QCOMPARE(f.seam.boxes.first().text, QString("Please, select colour from list!"));
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-    }
-
     void errorsInHandlersShowTheStandardErrorBox() {
         FormFixture f;
         bool after = false;

@@ -658,7 +658,8 @@ enum CopySetup {
     OneSelected,
     NoneSelectedWithCurrent,
     ThreeSelected,
-    AfterADrop
+    AfterADrop,
+    EmptyList
 };
 
 } // namespace
@@ -685,6 +686,8 @@ void TestPreviewList::copyTable_data() {
     // A completed drop switches the menu item off: no selection until the next click.
     QTest::newRow("after a drop") << int(AfterADrop) << ""
                                   << "Please, select colour from list!";
+    QTest::newRow("empty list, never clicked") << int(EmptyList) << ""
+                                               << "Please, select colour from list!";
 }
 
 void TestPreviewList::copyTable() {
@@ -694,7 +697,8 @@ void TestPreviewList::copyTable() {
 
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
-    addEntries(page, {"336699", "FF0000", "00ff00"});
+    if (setup != EmptyList)
+        addEntries(page, {"336699", "FF0000", "00ff00"});
     ColourListBox* list = page->ColorBox1;
     QWidget* keyTarget = list;
     switch (CopySetup(setup)) {
@@ -731,14 +735,18 @@ void TestPreviewList::copyTable() {
         dragEntry(list, 1, 2);
         QCOMPARE(page->currentEntryIndex(), 2);
         break;
+    case EmptyList:
+        break;
     }
     QGuiApplication::clipboard()->setText("before");
     keyTarget->setFocus();
     QTest::keyClick(keyTarget, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied.isEmpty() ? QString("before") : copied);
     QCOMPARE(f.seam.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Plain);
+        QCOMPARE(f.seam.boxes.first().caption, QString("Chromwick"));
+    }
     if (!copied.isEmpty())
         QCOMPARE(f.form->windowTitle(), "Chromwick [copy colour : " + copied + "]");
 }
