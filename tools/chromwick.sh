@@ -8,7 +8,8 @@ mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CHROMWICK_BUILD_DIR:-$root/build}"
 
-build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland fontconfig fonts-dejavu-core fonts-dejavu-extra)
+build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland fontconfig fonts-dejavu-core fonts-dejavu-extra
+    fonts-wine fonts-liberation2)
 # The last line: a headless Wayland session with the desktop portal, for the screen picker.
 test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dbus-daemon
     sway swaybg pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim dbus-x11)

@@ -19,10 +19,19 @@ cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
 source "$E2E_LIB"
 start_chromwick "$1"
-xdotool mousemove 737 191 click 1; sleep 0.4   # the HEX field
-xdotool mousemove 437 141 click 1; sleep 0.8   # open the "Colours (X11):" list
-xdotool key Escape; sleep 1
-if ! kill -0 "$pid" 2>/dev/null; then
+# Windows of the program on the screen: the main window, and the list while it is open.
+windows_shown() {
+    xdotool search --onlyvisible --class chromwick 2>/dev/null | wc -l
+}
+list_open() { [ "$(windows_shown)" -ge 2 ]; }
+list_closed() { [ "$(windows_shown)" -le 1 ]; }
+xdotool mousemove 737 191 click 1 # the HEX field
+xdotool mousemove 437 141 click 1 # open the "Colours (X11):" list
+wait_for 10 list_open || { echo "the list did not open" >&2; exit 1; }
+xdotool key Escape
+# The list closes; a program that quit would take its window away in the same step.
+wait_for 10 list_closed || { echo "the list did not close on Esc" >&2; exit 1; }
+if ! kill -0 "$pid" 2>/dev/null || ! xdotool search --onlyvisible --name '^Chromwick' >/dev/null; then
     echo "Esc in the open list closed the program" >&2
     exit 1
 fi

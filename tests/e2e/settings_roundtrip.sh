@@ -7,7 +7,7 @@ set -euo pipefail
 
 build="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in xvfb-run xdotool cmake; do
+for tool in xvfb-run xdotool xprop cmake; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 
@@ -25,18 +25,19 @@ binary="$1"; phase="$2"
 source "$E2E_LIB"
 start_chromwick "$binary"
 if [ "$phase" = first ]; then
-    xdotool mousemove 872 185 click 1; sleep 0.4      # the "Safe Colours (216)" tab
-    xdotool mousemove 200 153 click --repeat 2 --delay 80 1; sleep 0.2   # double-click FFFFCC
+    watch_titles
+    trap stop_watching_titles EXIT
+    xdotool mousemove 872 185 click 1                       # the "Safe Colours (216)" tab
+    xdotool mousemove 200 153 click --repeat 2 --delay 80 1 # double-click FFFFCC
     # The title flash, exactly as the window manager is given it (nothing appended).
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" = "Chromwick [copy colour : #FFFFCC]" ] || { echo "title while flashing: '$title'" >&2; exit 1; }
-    sleep 0.2
-    xdotool mousemove 300 203 click --repeat 2 --delay 80 1; sleep 0.4   # double-click FF9933
-    xdotool mousemove 662 132 click 1; sleep 0.4      # untick "Copy to clipboard with Double click "
+    wait_for_title_shown "Chromwick [copy colour : #FFFFCC]"
+    xdotool mousemove 300 203 click --repeat 2 --delay 80 1 # double-click FF9933
+    wait_for_title_shown "Chromwick [copy colour : #FF9933]"
+    stop_watching_titles
+    xdotool mousemove 662 132 click 1 # untick "Copy to clipboard with Double click "
 fi
-xdotool mousemove 500 400; sleep 0.2
-title=$(xdotool getwindowname "$wid")
-[ "$title" = "Chromwick" ] || { echo "title: '$title'" >&2; exit 1; }
+xdotool mousemove 500 400
+wait_for_title "Chromwick"
 quit_with_escape
 SESSION
 chmod +x "$work/session.sh"

@@ -288,6 +288,13 @@ void ColourListBox::mouseReleaseEvent(QMouseEvent* event) {
         emit dragDropped(pos);
 }
 
+// A list that goes out of sight (another page comes up) ends its drag: nothing can be dropped
+// on a list that is not there.
+void ColourListBox::hideEvent(QHideEvent* event) {
+    QAbstractScrollArea::hideEvent(event);
+    endDrag();
+}
+
 void ColourListBox::endDrag() {
     if (m_dragging)
         QGuiApplication::restoreOverrideCursor();
@@ -327,6 +334,11 @@ void ColourListBox::keyPressEvent(QKeyEvent* event) {
     emit keyDown(event->key(), event->modifiers(), handled);
     if (handled) {
         event->accept();
+        return;
+    }
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (pageKey && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore(); // the page control's keys
         return;
     }
     const int caret = m_state.current;

@@ -1,19 +1,17 @@
 #pragma once
+// The designed font families (Tahoma, Trebuchet MS, MS Sans Serif) and the installed faces
+// that draw them.
 #include <QFont>
+#include <QString>
 
-// A font by family and character height in pixels; Qt falls back to a similar family
-// where this one is missing.
-inline QFont pixelFont(const QString& family, int pixelHeight, bool bold = false) {
-    // Where the designed families are missing, take the free families closest in width.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions("Tahoma", {"DejaVu Sans Condensed", "DejaVu Sans"});
-        QFont::insertSubstitutions("Trebuchet MS", {"DejaVu Sans"});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
+// Loads the Wine faces of Tahoma and MS Sans Serif where they are installed (fontconfig does not
+// search their folder; a missing file is no error), then gives every designed family that is
+// still missing the installed family closest to it in width. Runs once; later calls do nothing.
+void installDesignedFonts();
+
+// The installed family that draws `family`: itself when it is installed, else its stand-in.
+QString installedFamilyFor(const QString& family);
+
+// A font by family and character height in pixels. The font keeps the designed family name;
+// a stand-in draws it where that family is missing.
+QFont pixelFont(const QString& family, int pixelHeight, bool bold = false);

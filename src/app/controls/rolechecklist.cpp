@@ -55,6 +55,10 @@ QRect RoleCheckList::checkBoxRect(int index) const {
     return QRect(0, index * kItemHeight, kCheckWidth, kItemHeight);
 }
 
+QRect RoleCheckList::captionRect(int index) const {
+    return itemRect(index).adjusted(kCheckWidth + 1 + 2, 0, 0, 0);
+}
+
 int RoleCheckList::itemAt(const QPoint& pos) const {
     if (!rect().contains(pos) || pos.y() < 0)
         return -1;
@@ -81,8 +85,7 @@ void RoleCheckList::paintEvent(QPaintEvent*) {
         painter.setPen(!isEnabled() ? pal.color(QPalette::Disabled, QPalette::WindowText)
                        : selected   ? pal.color(QPalette::HighlightedText)
                                     : pal.color(QPalette::WindowText));
-        painter.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_items[i].caption);
+        painter.drawText(captionRect(i), Qt::AlignLeft | Qt::AlignVCenter, m_items[i].caption);
     }
 }
 

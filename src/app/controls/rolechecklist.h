@@ -25,6 +25,7 @@ public:
 
     QRect itemRect(int index) const;
     QRect checkBoxRect(int index) const;
+    QRect captionRect(int index) const;  // where the item's caption is drawn
     int itemAt(const QPoint& pos) const; // -1 on no item
 
 signals:

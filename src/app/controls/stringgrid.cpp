@@ -279,10 +279,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         ++r;
         break;
     case Qt::Key_PageUp:
-        r -= visibleRows();
-        break;
     case Qt::Key_PageDown:
-        r += visibleRows();
+        if (ctrl) { // the page control's keys
+            event->ignore();
+            return;
+        }
+        r += event->key() == Qt::Key_PageUp ? -visibleRows() : visibleRows();
         break;
     case Qt::Key_Home:
         c = m_fixedCols;
@@ -295,13 +297,18 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
             r = m_rows - 1;
         break;
     default: {
+        // A character goes to the owner; whatever it leaves goes on to the parent (Ctrl+Tab
+        // turns the page).
         const QString text = event->text();
         QChar key = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
                         ? QChar(13)
                         : (text.isEmpty() ? QChar() : text.at(0));
-        if (!key.isNull())
+        bool consumed = false;
+        if (!key.isNull() && !ctrl) {
             emit keyPressed(key);
-        event->accept();
+            consumed = key.isNull();
+        }
+        event->setAccepted(consumed);
         return;
     }
     }

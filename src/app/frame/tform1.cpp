@@ -44,6 +44,7 @@ TForm1::TForm1(UiSeam* seam, QWidget* parent) : QWidget(parent) {
     setSeam(seam);
     Form1 = this;
     programFolder = QCoreApplication::applicationDirPath();
+    installDesignedFonts(); // before any control takes its font
     setFont(pixelFont("Trebuchet MS", 13));
     setBackgroundRole(QPalette::Button);
     resize(kOuterWidth, kOuterHeight);
@@ -452,6 +453,22 @@ void TForm1::setActivePageByCode(int index) {
 
 void TForm1::PageControl1Change() {
     UpdateExample();
+}
+
+// Ctrl+PageDown and Ctrl+PageUp, left by the controls, turn the pages as Ctrl+Tab and
+// Ctrl+Shift+Tab do while the focus is inside the page control.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool pageKey = event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp;
+    QWidget* focused = QApplication::focusWidget();
+    if (!pageKey || event->modifiers() != Qt::ControlModifier || !focused ||
+        !PageControl1->isAncestorOf(focused)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int current = activePageIndex();
+    const int step = event->key() == Qt::Key_PageDown ? 1 : kPageCount - 1;
+    const int next = current < 0 ? (step == 1 ? 0 : kPageCount - 1) : (current + step) % kPageCount;
+    PageControl1->setCurrentIndex(next); // a user's change: runs PageControl1Change
 }
 
 void TForm1::NextTab1Click() {

@@ -1,5 +1,6 @@
 #include "app/frame/uiseam.h"
 
+#include "app/controls/fonts.h"
 #include "store/palettefile.h"
 
 #include <QColorDialog>
@@ -48,12 +49,33 @@ QString QtUiSeam::saveFileName(QWidget* parent, const QString& folder, const QSt
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QFont> QtUiSeam::chooseFont(QWidget* parent, const QFont& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent);
-    if (!ok)
-        return std::nullopt;
+namespace {
+
+// What the user left as the dialog showed it keeps the initial font's own name and size: the
+// dialog knows installed families only and sizes in points.
+QFont fontFromDialog(const QFont& chosen, const QFont& shown, const QFont& initial) {
+    if (chosen == shown)
+        return initial;
+    QFont font = chosen;
+    if (chosen.family() == shown.family())
+        font.setFamily(initial.family());
+    if (chosen.pointSize() == shown.pointSize() && initial.pixelSize() > 0)
+        font.setPixelSize(initial.pixelSize());
     return font;
+}
+
+} // namespace
+
+// The dialog starts from the face that draws the initial font, where its own family is missing.
+std::optional<QFont> QtUiSeam::chooseFont(QWidget* parent, const QFont& initial) {
+    QFont start = initial;
+    start.setFamily(installedFamilyFor(initial.family()));
+    QFontDialog dialog(parent);
+    dialog.setCurrentFont(start);
+    const QFont shown = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fontFromDialog(dialog.selectedFont(), shown, initial);
 }
 
 std::optional<QColor> QtUiSeam::chooseColour(QWidget* parent, const QColor& initial) {

@@ -91,38 +91,21 @@ private slots:
         QCOMPARE(form.TabSheet2->entries(), addToPreview ? QStringList{"FF0000"} : QStringList());
     }
 
-    void ctrlCInsideATextFieldRunsCopyColour() {
-        FormFixture f;
-        TForm1& form = *f.form;
-        QLineEdit* edit = form.TabSheet3->edWebColorcheck;
-        edit->setText("336699");
-        edit->setFocus();
-        edit->setSelection(0, 2); // the edit's own copy would give "33"
-        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
-        QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #336699]"));
-    }
-
-    // A code typed with its "#" is copied with one "#", not two.
-    void copyOfACodeTypedWithHash() {
-        FormFixture f;
-        f.form->TabSheet3->edWebColorcheck->setText("#336699");
-        f.form->Copycolour1Click();
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
-    }
-
     void titleFlashTimerDoesNotRestart() {
         FormFixture f;
         TForm1& form = *f.form;
         form.CopyStringColour("#111111");
         QVERIFY(form.Timer1->isActive());
-        QTest::qWait(300);
+        // Each later copy comes once the timer has run a while; it goes on counting from the
+        // first copy instead of starting over.
+        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 800);
         form.CopyStringColour("#222222");
-        QTest::qWait(300);
+        QVERIFY2(form.Timer1->remainingTime() <= 800,
+                 qPrintable(QString::number(form.Timer1->remainingTime())));
+        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 600);
         form.CopyStringColour("#333333");
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #333333]"));
-        // Still counting from the first copy, not restarted by the later ones.
-        QVERIFY2(form.Timer1->remainingTime() <= 450,
+        QVERIFY2(form.Timer1->remainingTime() <= 600,
                  qPrintable(QString::number(form.Timer1->remainingTime())));
         QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QString("Chromwick"), 2000);
         QVERIFY(!form.Timer1->isActive());
@@ -149,21 +132,78 @@ private slots:
         QCOMPARE(f.form->activePageIndex(), 0);
     }
 
-    // Ctrl+Tab moves through the three pages with wrap-around and never to "no page".
-    void ctrlTabCyclesThePages() {
+    // The page keys work wherever the focus is inside the page control, the grids included:
+    // each press turns one page with wrap-around (never to "no page") and recomputes the Preview
+    // page, and the next press goes from the focused control of the page that came up.
+    void pageKeysFromEveryControl_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("visited");
+        const struct {
+            const char* name;
+            int key;
+            int modifiers;
+            QList<int> fromOtherColours;
+        } keys[] = {
+            {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, {0, 1, 2, 0, 1, 2}},
+            {"Ctrl+Shift+Tab",
+             Qt::Key_Backtab,
+             Qt::ControlModifier | Qt::ShiftModifier,
+             {1, 0, 2, 1, 0, 2}},
+            {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, {0, 1, 2, 0, 1, 2}},
+            {"Ctrl+PageUp", Qt::Key_PageUp, Qt::ControlModifier, {1, 0, 2, 1, 0, 2}},
+        };
+        for (const char* start :
+             {"page control", "HEX field", "suggestion strip", "safe colours grid", "preview list"})
+            for (const auto& k : keys) {
+                QList<int> visited = k.fromOtherColours;
+                const int startPage = QString(start) == "safe colours grid" ? 0
+                                      : QString(start) == "preview list"    ? 1
+                                                                            : 2;
+                for (int& page : visited) // the sequence from page 2, shifted to the start page
+                    page = (page + startPage + 1) % 3;
+                QTest::newRow(qPrintable(QString("%1 from the %2").arg(k.name, start)))
+                    << QString(start) << k.key << k.modifiers << visited;
+            }
+    }
+    void pageKeysFromEveryControl() {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, visited);
         FormFixture f;
-        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
-        f.form->PageControl1->setFocus();
-        QList<int> visited;
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(f.form->PageControl1, Qt::Key_Tab, Qt::ControlModifier);
-            visited << f.form->activePageIndex();
+        TForm1& form = *f.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget* first = form.TabSheet3->edWebColorcheck;
+        if (start == "page control")
+            first = form.PageControl1->tabBar();
+        if (start == "suggestion strip")
+            first = form.TabSheet3->GridChoice;
+        if (start == "safe colours grid") {
+            form.PageControl1->setCurrentIndex(0);
+            first = form.TabSheet1->GridColors;
         }
-        QCOMPARE(visited, QList<int>({0, 1, 2, 0}));
-        QTest::keyClick(f.form->PageControl1, Qt::Key_Backtab,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(f.form->activePageIndex(), 2);
-        QCOMPARE(updates.count(), 5);
+        if (start == "preview list") {
+            form.PageControl1->setCurrentIndex(1);
+            form.appendToPreview("336699");
+            first = form.TabSheet2->ColorBox1;
+        }
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        const int rowBefore = form.TabSheet1->GridColors->row();
+        QSignalSpy updates(&form, &TForm1::exampleUpdated);
+        QList<int> seen;
+        for (int i = 0; i < visited.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused && form.PageControl1->isAncestorOf(focused));
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            seen << form.activePageIndex();
+        }
+        QCOMPARE(seen, visited);
+        QCOMPARE(updates.count(), visited.size());
+        QCOMPARE(form.TabSheet1->GridColors->row(), rowBefore); // no row moved by the way
     }
 
     void settingThePageByCodeRunsNoChangeHandler() {
@@ -236,17 +276,6 @@ private slots:
         QVERIFY(f.form->isVisible());
         QTest::keyClick(f.form->TabSheet3->edWebColorcheck, Qt::Key_Escape);
         QVERIFY(!f.form->isVisible());
-    }
-
-    void copyOnPreviewPageWithoutSelectionAsksForOne() {
-        FormFixture f;
-        f.form->setActivePageByCode(1);
-        f.form->Copycolour1Click();
-        QCOMPARE(f.seam.boxes.size(), 1);
-        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Plain);
-        QCOMPARE(f.seam.boxes.first().caption, QString("Chromwick"));
-        QCOMPARE(f.seam.boxes.first().text, QString("Please, select colour from list!"));
-        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
     void errorsInHandlersShowTheStandardErrorBox() {

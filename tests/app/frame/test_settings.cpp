@@ -335,17 +335,60 @@ private slots:
         QCOMPARE(lines[11], QString("1"));
     }
 
+    // The start state with two entries, byte for byte: the sample text's 13 pixels are 10 points.
     void closeWritesTheExactFile() {
         FormFixture f;
         TForm1& form = *f.form;
         form.TabSheet2->chbSaveColours->setChecked(true);
         form.appendToPreview("336699");
         form.appendToPreview("FFCC00");
-        const Settings settings = settingsOfForm(form);
         form.close();
         QCOMPARE(fileBytes(settingsPathIn(f.programFolder)),
-                 chromwick::writeLineText(chromwick::writeSettingsLines(settings)));
-        QVERIFY(fileBytes(settingsPathIn(f.programFolder)).endsWith("336699\r\nFFCC00\r\n"));
+                 QByteArray("1\r\n0\r\n0\r\n0\r\n" // roles
+                            "1\r\n"                // border 2 pixels
+                            "1\r\n"                // double-click copies
+                            "Trebuchet MS\r\n10\r\n0\r\n"
+                            "1\r\n1\r\n" // add to preview, save temp list
+                            "2\r\n"      // Other Colours
+                            "336699\r\nFFCC00\r\n"));
+    }
+
+    // Lines 7 and 8: the sample text's name, and its size in whole points (a size set in pixels
+    // counts at 96 pixels per inch, rounded to the nearest point).
+    void writerFontLines_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels"); // 0: set in points
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("line7");
+        QTest::addColumn<QString>("line8");
+        QTest::newRow("13 pixels: 9.75 points") << "Trebuchet MS" << 13 << 0 << "Trebuchet MS"
+                                                << "10";
+        QTest::newRow("17 pixels: 12.75 points") << "Trebuchet MS" << 17 << 0 << "Trebuchet MS"
+                                                 << "13";
+        QTest::newRow("20 pixels: 15 points") << "DejaVu Serif" << 20 << 0 << "DejaVu Serif"
+                                              << "15";
+        QTest::newRow("12 points") << "Courier New" << 0 << 12 << "Courier New"
+                                   << "12";
+    }
+    void writerFontLines() {
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
+        QFETCH(int, points);
+        QFETCH(QString, line7);
+        QFETCH(QString, line8);
+        FormFixture f;
+        QFont font = f.form->TabSheet2->Label1->font();
+        font.setFamily(family);
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSize(points);
+        f.form->TabSheet2->Label1->setFont(font);
+        f.form->close();
+        const QStringList lines =
+            chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
+        QCOMPARE(lines.value(6), line7);
+        QCOMPARE(lines.value(7), line8);
     }
 
     void whatACloseWritesTheNextStartRestores() {

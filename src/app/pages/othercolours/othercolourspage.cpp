@@ -28,6 +28,9 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
                                       check->Button2};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The screenshot area takes the focus by Tab only: a click on it, as the right-click that
+    // opens the context menu, leaves the focus and the RGB field's selection where they were.
+    picker->ScrollBox1->setFocusPolicy(Qt::TabFocus);
 }
 
 void OtherColoursPage::applyMonitorRule() {

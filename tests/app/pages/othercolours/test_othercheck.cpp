@@ -7,16 +7,21 @@
 #include "app/pages/preview/previewpage.h"
 #include "colour/namedcolours.h"
 #include "colour/safepalette.h"
+#include "shadowedtextcheck.h"
 #include "test_othersupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -99,46 +104,6 @@ void chooseRowByKeyboard(NamedColourBox* box, int row) {
     QTest::keyClick(box, Qt::Key_Down);
 }
 
-bool isLight(QRgb p) {
-    return qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) > 160;
-}
-
-// The bounds of the pixels of `area` that pass `test`; empty when none do.
-template <typename Test> QRect boundsOf(const QImage& image, const QRect& area, Test test) {
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (test(image.pixel(x, y)))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
-// Text drawn over `ground` as white letters with a black shadow one pixel right and below, its
-// white letters starting at `at` (give or take the letters' own side bearings).
-void verifyShadowedText(const QImage& image, const QRect& area, const QColor& ground, QPoint at) {
-    // A shadow pixel is much darker than the ground in every channel.
-    auto shadow = [&](QRgb p) {
-        return qRed(p) <= ground.red() / 2 + 8 && qGreen(p) <= ground.green() / 2 + 8 &&
-               qBlue(p) <= ground.blue() / 2 + 8;
-    };
-    const QRect white = boundsOf(image, area, isLight);
-    int shadowBelowRight = 0, shadowAboveLeft = 0;
-    for (int y = area.top() + 1; y < area.bottom(); ++y)
-        for (int x = area.left() + 1; x < area.right(); ++x)
-            if (isLight(image.pixel(x, y))) {
-                shadowBelowRight += shadow(image.pixel(x + 1, y + 1));
-                shadowAboveLeft += shadow(image.pixel(x - 1, y - 1));
-            }
-    const QString seen = QString("white from %1,%2; shadow below right %3, above left %4")
-                             .arg(white.left())
-                             .arg(white.top())
-                             .arg(shadowBelowRight)
-                             .arg(shadowAboveLeft);
-    QVERIFY2(white.left() >= at.x() && white.left() <= at.x() + 2, qPrintable(seen));
-    QVERIFY2(white.top() >= at.y() && white.top() <= at.y() + 4, qPrintable(seen));
-    QVERIFY2(shadowBelowRight > 15 && shadowAboveLeft * 3 < shadowBelowRight, qPrintable(seen));
-}
-
 // A check whose RGB step fails: everything before it stays done.
 struct FailingRgbStep : QObject {
     explicit FailingRgbStep(QLineEdit* rgb) {
@@ -195,7 +160,10 @@ private slots:
     void namedRowsDrawnOnlyOnThisPage();
 
     void copyRows_data();
+    void rightClickKeepsTheRgbSelection_data();
+    void rightClickKeepsTheRgbSelection();
     void copyRows();
+    void ctrlCInTheCodeFieldCopiesTheColour_data();
     void ctrlCInTheCodeFieldCopiesTheColour();
 };
 
@@ -385,6 +353,7 @@ void TestOtherCheck::enterAfterFormatErrorLeavesCheckEnabled() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     typeCode(check, "ABC");
+    check->BtnCheck->setEnabled(false); // Enter itself enables it, as every key does
     QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
     QVERIFY(check->BtnCheck->isEnabled());
@@ -769,11 +738,13 @@ void TestOtherCheck::stripCellDrawing() {
     QCOMPARE(image.pixelColor(right - 2, top + 1), swatch);
     // Each caption as white letters at (A.left + 2, A.top) over a black shadow one pixel right
     // and below, A being the swatch; "safe" is the short caption of columns 2 and 3.
+    const QStringList captions{"screenshot", "user (fixed)", "safe", "safe"};
     QList<int> captionWidths;
     for (int col = 0; col < 4; ++col) {
         const QRect cell = check->GridChoice->CellRect(col, 0);
         const QRect swatchArea = cell.adjusted(1, 1, -1, -3);
         verifyShadowedText(image, swatchArea, webColour(check->GridChoice->cell(col, 0)),
+                           check->GridChoice->font(), captions[col],
                            swatchArea.topLeft() + QPoint(2, 0));
         captionWidths << boundsOf(image, swatchArea, isLight).width();
     }
@@ -813,7 +784,7 @@ void TestOtherCheck::namedRowDrawing() {
     QCOMPARE(image.pixelColor(2, 17), QColor(Qt::red));
     QCOMPARE(image.pixelColor(182, 2), QColor(Qt::red));
     // "Red": white at (4, 2), its black shadow one pixel right and below.
-    verifyShadowedText(image, QRect(2, 2, 181, 16), Qt::red, QPoint(4, 2));
+    verifyShadowedText(image, QRect(2, 2, 181, 16), Qt::red, box->font(), "Red", QPoint(4, 2));
 
     draw(0, false); // "None": only its text box, from (3, 1), is painted
     QCOMPARE(image.pixelColor(0, 0), magenta);
@@ -840,23 +811,29 @@ void TestOtherCheck::namedRowsDrawnOnlyOnThisPage() {
 
 void TestOtherCheck::copyRows_data() {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("checked"); // false: set by code, not checked
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("copied"); // empty: nothing copied
-    QTest::newRow("no selection") << "1A2B3C" << 0 << "#1A2B3C";
-    QTest::newRow("one character") << "1A2B3C" << 1 << "#1A2B3C";
-    QTest::newRow("exactly two") << "1A2B3C" << 2 << QString();
-    QTest::newRow("three: the whole RGB text") << "1A2B3C" << 3 << "26;43;60";
-    QTest::newRow("all") << "1A2B3C" << 8 << "26;43;60";
-    QTest::newRow("typed with its '#': one '#'") << "#1A2B3C" << 0 << "#1A2B3C";
+    QTest::newRow("no selection") << "1A2B3C" << true << 0 << "#1A2B3C";
+    QTest::newRow("one character") << "1A2B3C" << true << 1 << "#1A2B3C";
+    QTest::newRow("exactly two") << "1A2B3C" << true << 2 << QString();
+    QTest::newRow("three: the whole RGB text") << "1A2B3C" << true << 3 << "26;43;60";
+    QTest::newRow("all") << "1A2B3C" << true << 8 << "26;43;60";
+    QTest::newRow("typed with its '#': one '#'") << "#1A2B3C" << true << 0 << "#1A2B3C";
+    QTest::newRow("with its '#', not checked: one '#'") << "#336699" << false << 0 << "#336699";
 }
 
 void TestOtherCheck::copyRows() {
     QFETCH(QString, typed);
+    QFETCH(bool, checked);
     QFETCH(int, selected);
     QFETCH(QString, copied);
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    checkTyped(check, typed);
+    if (checked)
+        checkTyped(check, typed);
+    else
+        check->edWebColorcheck->setText(typed);
     QCOMPARE(check->edWebColorcheck->text(), typed);
     check->edRGBcheck->setSelection(0, selected);
     QCOMPARE(check->edRGBcheck->selectedText().size(), selected);
@@ -870,16 +847,85 @@ void TestOtherCheck::copyRows() {
     QVERIFY(f.form->TabSheet2->entries().isEmpty());
 }
 
+void TestOtherCheck::rightClickKeepsTheRgbSelection_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("empty screenshot area") << "screenshot area";
+    QTest::newRow("label") << "label";
+    QTest::newRow("page") << "page";
+}
+
+// Copy Colour(s) reads the RGB field's selection whether or not it has the focus: a right-click
+// that opens the context menu moves neither the focus nor the selection.
+void TestOtherCheck::rightClickKeepsTheRgbSelection() {
+    QFETCH(QString, where);
+    FormFixture f;
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    ColourCheck* check = checkOf(f);
+    check->edRGBcheck->setFocus();
+    check->edRGBcheck->setSelection(0, 4);
+    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    QWidget* target = where == "screenshot area" ? pickerOf(f)->ScrollBox1->viewport()
+                      : where == "label"         ? static_cast<QWidget*>(check->Label6)
+                                                 : static_cast<QWidget*>(otherPage(f));
+    QVERIFY(pickerOf(f)->Image1->isHidden()); // no screenshot yet
+    const QPoint at = where == "page" ? QPoint(165, 36) : target->rect().center();
+    QCOMPARE(target->childAt(at), nullptr);
+
+    // Chooses Copy Colour(s) once the menu is up.
+    QTimer poll;
+    poll.setInterval(5);
+    QAction* chosen = f.form->Copycolour1;
+    connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start();
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu); // returns when the menu has closed
+    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("255;255;255"));
+    // The window takes its focus back once the menu has gone.
+    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    QCOMPARE(check->edRGBcheck->selectedText(), QString("255;"));
+}
+
+void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour_data() {
+    QTest::addColumn<bool>("checkedWithEnter");
+    QTest::addColumn<int>("selected"); // -1: all
+    QTest::newRow("two characters selected: the field's own copy would give \"33\"") << false << 2;
+    QTest::newRow("checked with Enter, all selected") << true << -1;
+}
+
+// Ctrl+C in the code field runs Copy Colour(s), not the field's own copy.
 void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour() {
+    QFETCH(bool, checkedWithEnter);
+    QFETCH(int, selected);
     FormFixture f;
     ColourCheck* check = checkOf(f);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    typeCode(check, "336699");
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
-    check->edWebColorcheck->selectAll();
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_C, Qt::ControlModifier);
+    QLineEdit* edit = check->edWebColorcheck;
+    if (checkedWithEnter) {
+        typeCode(check, "336699");
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else {
+        edit->setText("336699");
+        edit->setFocus();
+    }
+    if (selected < 0)
+        edit->selectAll();
+    else
+        edit->setSelection(0, selected);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("#336699"));
+    QCOMPARE(f.form->windowTitle(), QString("Chromwick [copy colour : #336699]"));
 }
 
 QTEST_MAIN(TestOtherCheck)

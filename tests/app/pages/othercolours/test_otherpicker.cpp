@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -31,12 +33,6 @@ ScreenGrabber recordingGrabber(GrabRecorder& record, TForm1* form, const QImage&
         record.windowVisible << form->isVisible();
         return picture;
     };
-}
-
-void hideAndShow(FormFixture& f) {
-    f.form->hide();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
 }
 
 struct Strip {
@@ -143,11 +139,14 @@ void TestOtherPicker::captureCycle() {
     const QImage picture = codedPicture(QSize(320, 240));
     picker->grabber = recordingGrabber(record, f.form.get(), picture);
     QVERIFY(picker->Image1->isHidden());
+    // The timer waits half a second; the rest of the tests wait less.
+    QCOMPARE(picker->ChromwickTimer2->interval(), 500);
+    QCOMPARE(ScreenPicker::kCaptureDelayMs, 500);
+    shortenCaptureDelay(f);
 
     QTest::mouseClick(picker->Button1, Qt::LeftButton);
     QVERIFY(!f.form->isVisible());
     QVERIFY(picker->ChromwickTimer2->isActive());
-    QCOMPARE(picker->ChromwickTimer2->interval(), 500);
     QVERIFY(record.screens.isEmpty());
 
     QTRY_VERIFY(f.form->isVisible());
@@ -169,8 +168,10 @@ void TestOtherPicker::timerWaitsWhileTheWindowIsVisible() {
     ScreenPicker* picker = pickerOf(f);
     GrabRecorder record;
     picker->grabber = recordingGrabber(record, f.form.get(), codedPicture(QSize(10, 10)));
+    shortenCaptureDelay(f);
+    QSignalSpy ticks(picker->ChromwickTimer2, &QTimer::timeout);
     picker->ChromwickTimer2->start();
-    QTest::qWait(1200);
+    QTRY_VERIFY(ticks.count() >= 3); // ticks while the window is visible capture nothing
     QVERIFY(record.screens.isEmpty());
     QVERIFY(picker->ChromwickTimer2->isActive());
     f.form->hide();
@@ -191,6 +192,7 @@ void TestOtherPicker::getColourFromScreenShowsThisPageFirst() {
     ScreenPicker* picker = pickerOf(f);
     GrabRecorder record;
     picker->grabber = recordingGrabber(record, f.form.get(), codedPicture(QSize(40, 30)));
+    shortenCaptureDelay(f);
     f.form->setActivePageByCode(0);
     if (byKey) {
         f.form->activateWindow();
@@ -225,8 +227,10 @@ void TestOtherPicker::captureFailure() {
     picker->grabber = recordingGrabber(record, f.form.get(), monitorGone ? first : QImage());
     if (monitorGone)
         f.form->captureMonitorIndex = 1; // chosen while a second monitor was there
+    QSignalSpy ticks(picker->ChromwickTimer2, &QTimer::timeout);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
+    QCOMPARE(ticks.count(), 1); // the capture's tick, and the timer is off after it
 
     QVERIFY(!picker->ChromwickTimer2->isActive());
     QCOMPARE(record.screens.size(), monitorGone ? 0 : 1);
@@ -239,14 +243,13 @@ void TestOtherPicker::captureFailure() {
     QCOMPARE(picker->Image1->picture(), first);
     QVERIFY(picker->Image1->isVisible());
     QCOMPARE(f.form->captureMonitorIndex, 0); // the show's monitor rule
-    QTest::qWait(700);
-    QCOMPARE(f.seam.boxes.size(), 1); // no further tick
 }
 
 void TestOtherPicker::realGrabTakesTheWholeMonitor() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     picker->grabber = grabWholeScreen;
+    shortenCaptureDelay(f);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
     QVERIFY(f.seam.boxes.isEmpty());

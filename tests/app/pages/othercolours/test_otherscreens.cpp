@@ -11,12 +11,6 @@ namespace {
 const QRect kFirst(0, 0, 800, 600);
 const QRect kSecond(800, 0, 640, 480);
 
-void hideAndShow(FormFixture& f) {
-    f.form->hide();
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-}
-
 } // namespace
 
 class TestOtherScreens : public QObject {
@@ -51,6 +45,15 @@ void TestOtherScreens::monitorRuleWithTwoScreens() {
     QVERIFY(picker->Monitor2->isChecked());
     QVERIFY(!picker->Monitor1->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 1);
+
+    // As a show with the second monitor away left it: the next show with both monitors there
+    // enables "Monitor 2" again and leaves the choice alone.
+    picker->Monitor1->trigger();
+    picker->Monitor2->setEnabled(false);
+    hideAndShow(f);
+    QVERIFY(picker->Monitor2->isEnabled());
+    QVERIFY(picker->Monitor1->isChecked());
+    QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
 void TestOtherScreens::captureTakesTheChosenMonitor_data() {
@@ -72,6 +75,7 @@ void TestOtherScreens::captureTakesTheChosenMonitor() {
         asked << screen;
         return codedPicture(screen->geometry().size());
     };
+    shortenCaptureDelay(f);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(asked.size(), 1);
@@ -95,6 +99,7 @@ void TestOtherScreens::realGrabHasTheMonitorsOwnSize() {
     ScreenPicker* picker = pickerOf(f);
     (monitor == 0 ? picker->Monitor1 : picker->Monitor2)->trigger();
     picker->grabber = grabWholeScreen;
+    shortenCaptureDelay(f);
     picker->Button1Click();
     QTRY_VERIFY(f.form->isVisible());
     QVERIFY(f.seam.boxes.isEmpty());

@@ -39,9 +39,24 @@ inline QString webOf(QRgb pixel) {
     return chromwick::ColorToWeb(chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
 }
 
+// Hides the window and shows it again, as a capture does.
+inline void hideAndShow(FormFixture& f) {
+    f.form->hide();
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+}
+
+// Tests let the capture timer tick after a few milliseconds instead of the real half second
+// (whose value the capture cycle test checks).
+constexpr int kTestCaptureDelayMs = 10;
+inline void shortenCaptureDelay(FormFixture& f) {
+    pickerOf(f)->ChromwickTimer2->setInterval(kTestCaptureDelayMs);
+}
+
 // Runs a whole capture with `picture` standing for the monitor; true when it came back.
 inline bool captureWith(FormFixture& f, const QImage& picture) {
     ScreenPicker* picker = pickerOf(f);
+    shortenCaptureDelay(f);
     picker->grabber = [picture](QScreen*) { return picture; };
     picker->Button1Click();
     return QTest::qWaitFor(

@@ -2,6 +2,7 @@
 // colour list files and the Preview page's rows of Copy Colour(s).
 #include "formfixture.h"
 #include "previewhelpers.h"
+#include "shadowedtextcheck.h"
 
 #include "app/controls/qtcolour.h"
 #include "app/controls/rectshape.h"
@@ -63,6 +64,7 @@ private slots:
     void highlightsSelectedEntries();
     void buttonGlyphs();
     void clickShowsEntryDetails();
+    void emptyEntryShowsEmptyDetails();
     void extendedSelection();
     void pressOnSelectedEntryKeepsTheSelection();
     void modifierPressOnUnselectedEntryStartsNoDrag_data();
@@ -72,6 +74,7 @@ private slots:
     void drop();
     void dropBelowTheLastEntryOnlyClearsTheKind();
     void dragReleasedOutsideTheListDropsNothing();
+    void pageChangeDuringADragCancelsIt();
     void dragFromAnotherControlIsRefused();
     void deleteKeyWorksWhileMenuItemIsDisabled();
     void deleteNeedsPreviewPageAndCurrentEntry();
@@ -125,6 +128,10 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
     };
     QVERIFY(countIn(1, true) > 5);
     QVERIFY(countIn(1, false) > 5);
+    // Its white letters start one pixel inside the swatch, to the pixel.
+    const QRect swatch1 = page->ColorBox1->itemRect(1).adjusted(4, 4, -4, -4);
+    verifyShadowedText(image, swatch1.adjusted(1, 1, -1, -1), QColor(0, 255, 0),
+                       page->ColorBox1->font(), "Rectangle", swatch1.topLeft() + QPoint(1, 1));
     QCOMPARE(countIn(2, true), 0); // no third label
     QCOMPARE(countIn(2, false), 0);
     // Without role labels nothing is written over the swatches.
@@ -230,6 +237,33 @@ void TestPreviewList::clickShowsEntryDetails() {
     QTest::keyClick(page->ColorBox1, Qt::Key_Down);
     QCOMPARE(page->LabelColorName->text(), QString("abc"));
     QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
+
+    // Ctrl+Space takes the last selected entry out: nothing is selected, and the details show
+    // the entry under the caret.
+    QCOMPARE(page->selectionCount(), 1);
+    page->LabelColorName->setText("before");
+    page->EdR->setText("before");
+    page->LabtypeColour->setText("before");
+    QTest::keyClick(page->ColorBox1, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(page->selectionCount(), 0);
+    QCOMPARE(page->currentEntryIndex(), 2);
+    QCOMPARE(page->LabelColorName->text(), QString("abc"));
+    QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
+    QCOMPARE(page->LabtypeColour->text(), chromwick::getTypeColor(u"abc"));
+}
+
+// An empty entry (from a file or the settings) has no RGB text and no kind.
+void TestPreviewList::emptyEntryShowsEmptyDetails() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, {"336699", ""});
+    clickEntry(page->ColorBox1, 0);
+    QCOMPARE(page->EdR->text(), QString("51;102;153"));
+    clickEntry(page->ColorBox1, 1);
+    QCOMPARE(page->LabelColorName->text(), QString());
+    QCOMPARE(page->EdR->text(), QString());
+    QCOMPARE(page->LabtypeColour->text(), QString());
+    QVERIFY(listCommandsEnabled(page));
 }
 
 void TestPreviewList::extendedSelection() {
@@ -444,6 +478,33 @@ void TestPreviewList::dragReleasedOutsideTheListDropsNothing() {
     QVERIFY(!list->isDragging());
 }
 
+// A drop lands only inside the list: another page coming up during the drag (F12 while the
+// button is held) cancels it, and the release over the list's place drops nothing.
+void TestPreviewList::pageChangeDuringADragCancelsIt() {
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, kLetters);
+    ColourListBox* list = page->ColorBox1;
+    QWidget* viewport = list->viewport();
+    const QPoint from = entryCentre(list, 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(QApplication::startDragDistance() + 1, 0));
+    QTest::mouseMove(viewport, entryCentre(list, 4));
+    QVERIFY(list->isDragging());
+    QVERIFY(QGuiApplication::overrideCursor());
+
+    QTest::keyClick(f.form.get(), Qt::Key_F12);
+    QCOMPARE(f.form->activePageIndex(), 2);
+    QVERIFY(!list->isDragging());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, entryCentre(list, 4));
+
+    openPreviewPage(*f.form);
+    QCOMPARE(orderOf(page), QString("ABCDEF"));
+    QCOMPARE(page->selectionCount(), 1); // the press's selection stays
+    QVERIFY(listCommandsEnabled(page));
+}
+
 void TestPreviewList::dragFromAnotherControlIsRefused() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
@@ -597,7 +658,8 @@ enum CopySetup {
     OneSelected,
     NoneSelectedWithCurrent,
     ThreeSelected,
-    AfterADrop
+    AfterADrop,
+    EmptyList
 };
 
 } // namespace
@@ -624,6 +686,8 @@ void TestPreviewList::copyTable_data() {
     // A completed drop switches the menu item off: no selection until the next click.
     QTest::newRow("after a drop") << int(AfterADrop) << ""
                                   << "Please, select colour from list!";
+    QTest::newRow("empty list, never clicked") << int(EmptyList) << ""
+                                               << "Please, select colour from list!";
 }
 
 void TestPreviewList::copyTable() {
@@ -633,7 +697,8 @@ void TestPreviewList::copyTable() {
 
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
-    addEntries(page, {"336699", "FF0000", "00ff00"});
+    if (setup != EmptyList)
+        addEntries(page, {"336699", "FF0000", "00ff00"});
     ColourListBox* list = page->ColorBox1;
     QWidget* keyTarget = list;
     switch (CopySetup(setup)) {
@@ -670,14 +735,18 @@ void TestPreviewList::copyTable() {
         dragEntry(list, 1, 2);
         QCOMPARE(page->currentEntryIndex(), 2);
         break;
+    case EmptyList:
+        break;
     }
     QGuiApplication::clipboard()->setText("before");
     keyTarget->setFocus();
     QTest::keyClick(keyTarget, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied.isEmpty() ? QString("before") : copied);
     QCOMPARE(f.seam.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    if (!message.isEmpty())
+    if (!message.isEmpty()) {
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Plain);
+        QCOMPARE(f.seam.boxes.first().caption, QString("Chromwick"));
+    }
     if (!copied.isEmpty())
         QCOMPARE(f.form->windowTitle(), "Chromwick [copy colour : " + copied + "]");
 }

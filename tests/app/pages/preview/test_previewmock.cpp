@@ -5,15 +5,19 @@
 #include "previewhelpers.h"
 
 #include "app/controls/bevel.h"
+#include "app/controls/fonts.h"
 #include "app/controls/imagecontrol.h"
 #include "app/controls/qtcolour.h"
 #include "app/controls/rectshape.h"
 #include "app/controls/updown.h"
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/mockpage.h"
+#include "store/settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -110,6 +115,8 @@ private slots:
     void borderWidthChoice();
     void fontDialogColourIsIgnored();
     void fontDialogCancelled();
+    void realFontDialogStartsFromTheSampleFont_data();
+    void realFontDialogStartsFromTheSampleFont();
     void shapesPaintTheirOutlineInside_data();
     void shapesPaintTheirOutlineInside();
     void sampleTextWrapsInItsBounds();
@@ -298,6 +305,84 @@ void TestPreviewMock::fontDialogCancelled() {
     QTest::mouseClick(page->sbFont, Qt::LeftButton); // no answer: cancelled
     QCOMPARE(page->Label1->font(), before);
     QCOMPARE(f.seam.fontDialogInitials.size(), 1);
+}
+
+namespace {
+
+using FontChange = std::function<void(QFont&)>;
+
+// Answers the real font dialog once it is open: notes the font it shows, applies `change` to it
+// as a user would and presses OK.
+void answerFontDialog(const FontChange& change, QFont& shown) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, change, &shown] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->deleteLater();
+        shown = dialog->currentFont();
+        QFont font = shown;
+        change(font);
+        dialog->setCurrentFont(font);
+        dialog->accept();
+    });
+    poll->start();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FontChange)
+
+// The system's dialog lists installed families only and sizes in points: it opens on the face
+// that draws the sample text at its size, and what the user leaves alone keeps the sample
+// text's own name and pixel size.
+void TestPreviewMock::realFontDialogStartsFromTheSampleFont_data() {
+    QTest::addColumn<FontChange>("change");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize"); // -1: set in points
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("OK without a change")
+        << FontChange([](QFont&) {}) << "Trebuchet MS" << 13 << -1 << false;
+    QTest::newRow("bold only") << FontChange([](QFont& font) { font.setStyleName("Bold"); })
+                               << "Trebuchet MS" << 13 << -1 << true;
+    QTest::newRow("another family")
+        << FontChange([](QFont& font) { font.setFamily("DejaVu Serif"); }) << "DejaVu Serif" << 13
+        << -1 << false;
+    QTest::newRow("another size") << FontChange([](QFont& font) { font.setPointSize(14); })
+                                  << "Trebuchet MS" << -1 << 14 << false;
+}
+
+void TestPreviewMock::realFontDialogStartsFromTheSampleFont() {
+    QFETCH(FontChange, change);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    FormFixture f;
+    f.form->setSeam(nullptr); // the system's dialogs
+    PreviewPage* page = openPreviewPage(*f.form);
+    const QFont before = page->Label1->font();
+    const chromwick::Settings settingsBefore = settingsOfForm(*f.form);
+    QFont shown;
+    answerFontDialog(change, shown);
+    QTest::mouseClick(page->sbFont, Qt::LeftButton);
+
+    QCOMPARE(shown.family(), installedFamilyFor("Trebuchet MS"));
+    QCOMPARE(QFontInfo(shown).family(), QFontInfo(before).family());
+    QCOMPARE(shown.pointSize(), 10); // 13 pixels at 96 pixels per inch
+    const QFont after = page->Label1->font();
+    if (pixelSize == 13 && !bold && family == "Trebuchet MS")
+        QCOMPARE(after, before); // nothing changed
+    QCOMPARE(after.family(), family);
+    QCOMPARE(after.pixelSize(), pixelSize);
+    if (pointSize > 0)
+        QCOMPARE(after.pointSize(), pointSize);
+    QCOMPARE(after.bold(), bold);
+    const chromwick::Settings settings = settingsOfForm(*f.form);
+    QCOMPARE(settings.fontName, family);
+    QCOMPARE(settings.fontSize, pointSize > 0 ? pointSize : settingsBefore.fontSize);
 }
 
 void TestPreviewMock::shapesPaintTheirOutlineInside_data() {

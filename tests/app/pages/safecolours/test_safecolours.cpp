@@ -351,7 +351,13 @@ private slots:
         QCOMPARE(page->GridColors->row(), 1);
     }
 
+    void tooltipOnlyOverTheCurrentCell_data() {
+        QTest::addColumn<QPoint>("otherCell");
+        QTest::newRow("same row, another column") << QPoint(2, 1);
+        QTest::newRow("same column, another row") << QPoint(1, 2);
+    }
     void tooltipOnlyOverTheCurrentCell() {
+        QFETCH(QPoint, otherCell);
         FormFixture f;
         f.form->setActivePageByCode(0);
         StringGrid* grid = f.form->TabSheet1->GridColors;
@@ -364,7 +370,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString("FFCC00 : 255;204;0"));
 
-        const QPoint other = cellCentre(grid, 2, 1);
+        const QPoint other = cellCentre(grid, otherCell.x(), otherCell.y());
         moveMouse(grid, other);
         QTRY_VERIFY(!QToolTip::isVisible());
         QHelpEvent atOther(QEvent::ToolTip, other, grid->viewport()->mapToGlobal(other));
