@@ -1,6 +1,6 @@
 # Sourced by scripts that drive Chromwick on a virtual X display of their own (no window
 # manager: the scripts give the window the focus themselves). Needs Xvfb and xdotool.
-#   start_xvfb [WxHxD]       start Xvfb on a free display; sets DISPLAY and xvfb_pid
+#   start_xvfb [WxHxD]       start Xvfb (96 dpi) on a free display; sets DISPLAY and xvfb_pid
 #   wait_for_window PID      wait for PID's "Chromwick" window; sets wid, focuses it
 #   quit_with_esc PID        press Esc until PID ends (it writes its settings on the way)
 #   open_and_quit PID        both; ends PID when its window never came
@@ -10,7 +10,7 @@ start_xvfb() {
     local number_file
     number_file="$(mktemp)"
     # -displayfd: Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -dpi 96 -nolisten tcp 3>"$number_file" 2>/dev/null &
     xvfb_pid=$!
     local deadline=$((SECONDS + 30))
     until grep -q '^[0-9][0-9]*$' "$number_file" 2>/dev/null; do
