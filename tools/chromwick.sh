@@ -2,6 +2,7 @@
 # Installs what is missing (Debian 12), builds, then either starts Chromwick or runs every test.
 #   bash tools/chromwick.sh run    build and start the program
 #   bash tools/chromwick.sh test   build and run all tests headless
+#   bash tools/chromwick.sh package  build the Debian package (build-deb/chromwick_*.deb)
 set -euo pipefail
 
 mode="${1:-run}"
@@ -12,7 +13,10 @@ build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6
     fonts-wine fonts-liberation2)
 # The last line: a headless Wayland session with the desktop portal, for the screen picker.
 test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dbus-daemon
-    sway swaybg pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim dbus-x11)
+    sway swaybg pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim dbus-x11
+    lintian)
+# CPack finds the binary's library dependencies with file and dpkg-shlibdeps.
+package_packages=(file dpkg-dev)
 
 install_missing() {
     local missing=()
@@ -40,13 +44,26 @@ run)
     exec "$build/src/app/chromwick"
     ;;
 test)
-    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     configure_and_build -DBUILD_TESTING=ON -DCHROMWICK_WERROR=ON
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
     ;;
+package)
+    # A build of its own, configured for /usr: the binary knows where it is installed.
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    build="${CHROMWICK_PACKAGE_BUILD_DIR:-$root/build-deb}"
+    # Debian's own compiler and linker flags, all hardening on; the first configure takes them.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        configure_and_build -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DCHROMWICK_BENCH=OFF
+    rm -f "$build"/chromwick_*.deb
+    (cd "$build" && cpack -G DEB)
+    ls "$build"/chromwick_*.deb
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

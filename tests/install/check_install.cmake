@@ -1,5 +1,6 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -P check_install.cmake
-foreach(var BUILD_DIR PREFIX BINDIR DATADIR)
+# cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DMANDIR=... -DDOCDIR=...
+#       -P check_install.cmake
+foreach(var BUILD_DIR PREFIX BINDIR DATADIR MANDIR DOCDIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} not given")
   endif()
@@ -18,7 +19,10 @@ set(expected
   ${DATADIR}/applications/chromwick.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/chromwick.svg
   ${DATADIR}/icons/hicolor/48x48/apps/chromwick.png
-  ${DATADIR}/metainfo/org.chromwick.Chromwick.metainfo.xml)
+  ${DATADIR}/metainfo/org.chromwick.Chromwick.metainfo.xml
+  ${MANDIR}/man1/chromwick.1.gz
+  ${DOCDIR}/copyright
+  ${DOCDIR}/changelog.gz)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")

@@ -185,7 +185,7 @@ void TForm1::FormShow() {
     savedTitle = kApplicationTitle;
     TabSheet1->fillGrid();
     settingsFilePath =
-        QDir(settingsFolderFor(programFolder, isFolderWritable(programFolder),
+        QDir(settingsFolderFor(programFolder, keepsFilesBesideProgram(programFolder),
                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)))
             .filePath(chromwick::kSettingsFileName);
     if (Tag == 0) {
@@ -249,7 +249,7 @@ chromwick::Settings settingsOfForm(const TForm1& form) {
 }
 
 QString TForm1::fileDialogFolder() const {
-    return dialogFolderFor(programFolder, isFolderWritable(programFolder),
+    return dialogFolderFor(programFolder, keepsFilesBesideProgram(programFolder),
                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 

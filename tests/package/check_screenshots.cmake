@@ -1,0 +1,36 @@
+# The pictures in docs/ are the ones the AppStream metadata lists as screenshots and the README
+# shows: each listed address ends in a picture of docs/, and each picture of docs/ is listed
+# and shown.
+#   cmake -DSOURCE=<source root> -P check_screenshots.cmake
+cmake_minimum_required(VERSION 3.21)
+file(READ ${SOURCE}/resources/chromwick.metainfo.xml metainfo)
+file(READ ${SOURCE}/README.md readme)
+file(GLOB pictures RELATIVE ${SOURCE}/docs ${SOURCE}/docs/*.png)
+if(NOT pictures)
+  message(FATAL_ERROR "no pictures in docs/: run bash tools/screenshots.sh")
+endif()
+
+string(REGEX MATCHALL "<image[^>]*>[^<]*</image>" images "${metainfo}")
+set(listed)
+foreach(image IN LISTS images)
+  string(REGEX REPLACE "^<image[^>]*>([^<]*)</image>$" "\\1" address "${image}")
+  if(NOT address MATCHES "^https://")
+    message(FATAL_ERROR "screenshot address '${address}' is not https")
+  endif()
+  get_filename_component(name "${address}" NAME)
+  if(NOT EXISTS ${SOURCE}/docs/${name})
+    message(FATAL_ERROR "the metadata lists ${address}, but docs/ has no ${name}")
+  endif()
+  list(APPEND listed ${name})
+endforeach()
+
+foreach(name IN LISTS pictures)
+  if(NOT name IN_LIST listed)
+    message(FATAL_ERROR "docs/${name} is not among the metadata's screenshots")
+  endif()
+  string(FIND "${readme}" "(docs/${name})" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the README does not show docs/${name}")
+  endif()
+endforeach()
+message(STATUS "docs/ pictures listed and shown: ${pictures}")
