@@ -25,22 +25,44 @@ QString reasonOf(const QFileDevice& file) {
     return reason;
 }
 
-} // namespace
-
-QStringList readLineText(const QByteArray& bytes) {
+// Calls line(start, length) for every line of the bytes before the first byte 0.
+template <typename Line> void forEachLine(const QByteArray& bytes, Line&& line) {
+    const char* data = bytes.constData();
     const qsizetype nul = bytes.indexOf('\0');
     const qsizetype end = nul < 0 ? bytes.size() : nul;
-    QStringList lines;
     qsizetype start = 0;
     while (start < end) {
         qsizetype stop = start;
-        while (stop < end && bytes[stop] != '\r' && bytes[stop] != '\n')
+        while (stop < end && data[stop] != '\r' && data[stop] != '\n')
             ++stop;
-        lines.append(QString::fromLatin1(bytes.constData() + start, stop - start));
-        if (stop < end && bytes[stop] == '\r' && stop + 1 < end && bytes[stop + 1] == '\n')
+        line(data + start, stop - start);
+        if (stop < end && data[stop] == '\r' && stop + 1 < end && data[stop + 1] == '\n')
             ++stop;
         start = stop + 1;
     }
+}
+
+} // namespace
+
+QStringList readLineText(const QByteArray& bytes) {
+    QStringList lines;
+    forEachLine(bytes, [&lines](const char* text, qsizetype length) {
+        lines.append(QString::fromLatin1(text, length));
+    });
+    return lines;
+}
+
+TextList readLineTexts(const QByteArray& bytes) {
+    qsizetype count = 0;
+    qsizetype characters = 0;
+    forEachLine(bytes, [&](const char*, qsizetype length) {
+        ++count;
+        characters += length;
+    });
+    TextList lines;
+    lines.reserve(count, characters);
+    forEachLine(bytes,
+                [&lines](const char* text, qsizetype length) { lines.appendLatin1(text, length); });
     return lines;
 }
 

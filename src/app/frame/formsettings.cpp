@@ -84,8 +84,8 @@ void FormSettingsTarget::setActivePage(int index) {
     m_window.setActivePageByCode(index);
 }
 
-void FormSettingsTarget::appendColour(const QString& entry) {
-    m_window.appendToPreview(entry);
+void FormSettingsTarget::appendColours(chromwick::TextList entries) {
+    m_preview.appendColours(std::move(entries));
 }
 
 chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,

@@ -187,10 +187,10 @@ void TForm1::readSettingsAtFirstShow() {
     if (!file.exists() || file.isDir())
         return;
     try {
-        const QStringList lines =
-            chromwick::readLineText(chromwick::readFileBytes(settingsFilePath));
+        chromwick::TextList lines =
+            chromwick::readLineTexts(chromwick::readFileBytes(settingsFilePath));
         FormSettingsTarget target(*TabSheet1, *TabSheet2, *this, savedTitle);
-        chromwick::applySettingsLines(lines, target);
+        chromwick::applySettingsLines(std::move(lines), target);
         m_settingsReadFailed = false;
     } catch (...) {
         m_settingsReadFailed = true;

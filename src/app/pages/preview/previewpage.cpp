@@ -241,6 +241,10 @@ void PreviewPage::appendColour(const QString& entry) {
     ColorBox1->append(entry);
 }
 
+void PreviewPage::appendColours(chromwick::TextList entries) {
+    ColorBox1->append(std::move(entries));
+}
+
 QStringList PreviewPage::entries() const {
     return ColorBox1->entries();
 }
@@ -258,8 +262,8 @@ QString PreviewPage::entryAt(int index) const {
 }
 
 QString PreviewPage::GetMultiSelectList() const {
-    return multiSelectText(ColorBox1->entries(), ColorBox1->state().selected,
-                           m_host.copySeparator());
+    const ListState list = ColorBox1->state();
+    return multiSelectText(list.entries, list.selected, m_host.copySeparator());
 }
 
 // --- the preview list ---
@@ -390,7 +394,7 @@ void PreviewPage::setListCommandsEnabled(bool enabled) {
 
 void PreviewPage::UpdateExample() {
     ExampleInputs in;
-    in.entries = ColorBox1->entries();
+    in.entries = ColorBox1->firstEntries(kRoleCount); // the most the roles take
     for (int role = 0; role < kRoleCount; ++role) {
         in.checked[role] = CheckListBox1->checked(role);
         in.captions[role] = CheckListBox1->caption(role);
