@@ -16,10 +16,4 @@ TextList readLineTexts(const QByteArray& bytes);
 // Every line followed by CR LF; an empty list gives no bytes.
 QByteArray writeLineText(const QStringList& lines);
 
-// Whole file as bytes; throws StoreError naming the path and the reason.
-QByteArray readFileBytes(const QString& path);
-// Replaces the file as a whole through a temporary file, so a failed write leaves the
-// previous file intact; throws StoreError naming the path and the reason.
-void writeFileAtomically(const QString& path, const QByteArray& bytes);
-
 } // namespace chromwick

@@ -12,6 +12,7 @@
 #include "app/pages/safecolours/safecolourspage.h"
 
 #include "appversion.h"
+#include "store/fileaccess.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
 
@@ -21,7 +22,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -200,8 +200,8 @@ void TForm1::readSettingsAtFirstShow() {
     Tag = 1;
 }
 
-// Write errors are dropped silently: closing never fails. Only a failed free-space query of
-// the current folder's file system skips the write.
+// Write errors are dropped silently: closing never fails. A failed free-space query of the
+// current folder's file system skips the write, and so does a backup that could not be made.
 void TForm1::writeSettingsAtClose() {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid() || !storage.isReady())
@@ -217,14 +217,14 @@ void TForm1::writeSettingsAtClose() {
 }
 
 // A file that could not be read still holds the user's list: keep it once, before it is
-// first overwritten.
+// first overwritten. Without the backup the file is not overwritten: this throws, and the older
+// backup, if any, stays as it was.
 void TForm1::keepUnreadableSettingsFile() {
-    if (!m_settingsReadFailed || m_settingsBackupKept)
+    if (!m_settingsReadFailed || m_settingsBackupKept || !QFileInfo::exists(settingsFilePath))
         return;
-    const QString backup = settingsFilePath + ".bak";
-    QFile::remove(backup);
-    if (QFile::copy(settingsFilePath, backup))
-        m_settingsBackupKept = true;
+    chromwick::writeFileAtomically(settingsFilePath + ".bak",
+                                   chromwick::readFileBytes(settingsFilePath));
+    m_settingsBackupKept = true;
 }
 
 chromwick::Settings settingsOfForm(const TForm1& form) {

@@ -8,7 +8,7 @@
 #include "app/controls/updown.h"
 #include "app/pages/pagehost.h"
 #include "app/pages/preview/gradientimage.h"
-#include "store/linetext.h"
+#include "store/fileaccess.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
