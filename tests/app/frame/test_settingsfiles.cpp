@@ -1,6 +1,6 @@
 // The settings file through the real window when the path holds something unusual: links,
-// special files, a file beyond the size limit, a backup that cannot be made; and a long kept
-// list.
+// special files, a file beyond the size limit, a backup that cannot be made, lines that are
+// very long or hold the integer extremes, and a long kept list.
 #include "app/controls/colourlistbox.h"
 #include "app/frame/formsettings.h"
 #include "app/pages/preview/previewpage.h"
@@ -10,9 +10,12 @@
 #include "store/linetext.h"
 #include "store/settingsfile.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 using chromwick::Settings;
@@ -187,6 +190,53 @@ private slots:
         f.form->close();
         QCOMPARE(contentOf(kept), unreadable);
         QCOMPARE(chromwick::readLineText(contentOf(path)).value(4), QString("1"));
+    }
+
+    // However long the line, the box shows its first 100 characters and "…".
+    void aHugeNumberLineGivesAShortBox() {
+        FormFixture f(false);
+        QVERIFY(writeBytes(settingsPathIn(f.programFolder),
+                           chromwick::writeLineText(withLine(5, QString(10'000'000, u'9')))));
+        QVERIFY(start(f));
+        QCOMPARE(f.seam.texts(), QStringList{"'" + QString(100, u'9') + QChar(0x2026) +
+                                             "' is not a valid integer value"});
+    }
+
+    // Every line that holds a number takes the lowest and the highest integer safely.
+    void integerExtremes_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("value");
+        for (const int line : {5, 8, 9, 12})
+            for (const int value :
+                 {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+                QTest::addRow("line %d %d", line, value) << line << value;
+    }
+    void integerExtremes() {
+        QFETCH(int, line);
+        QFETCH(int, value);
+        FormFixture f(false);
+        const QFont before = f.form->TabSheet2->Label1->font();
+        QVERIFY(writeBytes(settingsPathIn(f.programFolder),
+                           chromwick::writeLineText(withLine(line, QString::number(value)))));
+        QVERIFY(start(f));
+        QCOMPARE(f.seam.boxes.size(), 0);
+        const Settings read = settingsOfForm(*f.form);
+        QCOMPARE(read.borderIndex, line == 5 ? -1 : 2);
+        QCOMPARE(read.activePage, line == 12 ? -1 : 1);
+        const chromwick::FontStyle boldItalic{true, true, false, false};
+        QCOMPARE(read.fontStyle, line == 9 ? chromwick::FontStyle() : boldItalic);
+        // The highest size is taken as points; the lowest, a character height without a
+        // positive counterpart, leaves the size as it was.
+        const QFont font = f.form->TabSheet2->Label1->font();
+        if (line == 8 && value < 0) {
+            QCOMPARE(font.pointSize(), before.pointSize());
+            QCOMPARE(font.pixelSize(), before.pixelSize());
+        } else {
+            QCOMPARE(font.pointSize(), line == 8 ? value : 12);
+        }
+        QVERIFY(!f.form->TabSheet2->grab().isNull()); // the preview text draws
+        f.form->close();
+        QCOMPARE(f.seam.boxes.size(), 0);
     }
 
     // The kept list arrives in one step: one update of the list's scroll range, not one for
