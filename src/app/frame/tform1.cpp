@@ -158,7 +158,7 @@ void TForm1::showEvent(QShowEvent* event) {
         centreOnScreen();
     guarded([this] { FormShow(); });
     if (!m_outerSizeFitted)
-        QTimer::singleShot(0, this, [this] { fitOuterSize(); });
+        QTimer::singleShot(0, this, [this] { guarded([this] { fitOuterSize(); }); });
 }
 
 void TForm1::FormShow() {

@@ -129,7 +129,7 @@ void ColourCheck::connectHandlers() {
     GridChoice->viewport()->installEventFilter(this);
 
     GridChoice->onDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect) {
-        GridChoiceDrawCell(painter, col, row, rect);
+        m_host.guarded([&] { GridChoiceDrawCell(painter, col, row, rect); });
     };
     connect(GridChoice, &StringGrid::clicked, this, run(&ColourCheck::GridChoiceClick));
     connect(GridChoice, &StringGrid::doubleClicked, this, run(&ColourCheck::GridChoiceDblClick));
@@ -206,7 +206,7 @@ void ColourCheck::BtnCheckClick() {
 // The strip's column rule also holds when the strip alone changes size.
 bool ColourCheck::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GridChoice->viewport() && event->type() == QEvent::Resize)
-        applyStripColumnWidths();
+        m_host.guarded([this] { applyStripColumnWidths(); });
     // Every key pressed in the code field enables Check; Enter checks, even while Check is off.
     if (watched != edWebColorcheck || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);

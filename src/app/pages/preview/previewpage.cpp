@@ -163,9 +163,13 @@ void PreviewPage::createPanel() {
     anchors->add(ColorBox1, QRect(12, 103, 140, 294), kAnchorsLeftTop | Anchor::Bottom);
     ColorBox1->onDrawItem = [this](QPainter& p, int index, const QRect& rect,
                                    ColourListBox::ItemState state) {
-        ColorBox1DrawItem(p, index, rect, state);
+        m_host.guarded([&] { ColorBox1DrawItem(p, index, rect, state); });
     };
-    ColorBox1->onDragOver = [this](QObject* source) { return ColorBox1DragOver(source); };
+    ColorBox1->onDragOver = [this](QObject* source) {
+        bool accepted = false;
+        m_host.guarded([&] { accepted = ColorBox1DragOver(source); });
+        return accepted;
+    };
     connect(ColorBox1, &ColourListBox::clicked, this,
             [this] { m_host.guarded([this] { ColorBox1Click(); }); });
     connect(ColorBox1, &ColourListBox::dragDropped, this,
