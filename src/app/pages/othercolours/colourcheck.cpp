@@ -185,7 +185,7 @@ void ColourCheck::moveStripToUserCell() {
 }
 
 void ColourCheck::safeForBrowser(const QString& code) {
-    edRGBcheck->setText(chromwick::GetStringRGB(code));
+    edRGBcheck->setText(rgbTextOf(code));
     if (chromwick::isWebSafe(code))
         setStatusLine("#" + code + ": This is safe colour for browsers!", kSafeStatusColour);
     else

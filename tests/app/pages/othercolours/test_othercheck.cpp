@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <stdexcept>
 
 namespace {
 
@@ -138,14 +139,6 @@ void verifyShadowedText(const QImage& image, const QRect& area, const QColor& gr
     QVERIFY2(white.top() >= at.y() && white.top() <= at.y() + 4, qPrintable(seen));
     QVERIFY2(shadowBelowRight > 15 && shadowAboveLeft * 3 < shadowBelowRight, qPrintable(seen));
 }
-
-// A check whose RGB step fails: everything before it stays done.
-struct FailingRgbStep : QObject {
-    explicit FailingRgbStep(QLineEdit* rgb) {
-        connect(rgb, &QLineEdit::textChanged, this,
-                [](const QString&) { throw std::runtime_error("injected failure"); });
-    }
-};
 
 } // namespace
 
@@ -333,7 +326,8 @@ void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
     const QString statusBefore = check->Label8->text();
     QCOMPARE(statusBefore, QString("#336699: This is safe colour for browsers!"));
 
-    FailingRgbStep failing(check->edRGBcheck);
+    const QString rgbBefore = check->edRGBcheck->text();
+    check->rgbTextOf = [](const QString&) -> QString { throw std::runtime_error("injected"); };
     QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
 
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
@@ -343,6 +337,7 @@ void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
     QCOMPARE(check->BoxHtmlName->currentIndex(), 5);
     QCOMPARE(check->Label8->text(), statusBefore);
+    QCOMPARE(check->edRGBcheck->text(), rgbBefore);
     QCOMPARE(suggestionCells(check), QStringList({"003366", "", ""}));
     QVERIFY(check->BtnCheck->isEnabled());
     QCOMPARE(check->syncFlag, 0);
