@@ -2,6 +2,9 @@
 # Installs what is missing (Debian 12), builds, then either starts Chromwick or runs every test.
 #   bash tools/chromwick.sh run    build and start the program
 #   bash tools/chromwick.sh test   build and run all tests headless
+# With CHROMWICK_SANITIZE_BUILD_DIR set (CI sets it), `test` then builds everything again there
+# with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole suite once
+# more, the fuzz targets' seed corpora and a short fuzzing run of each target included.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -9,7 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CHROMWICK_BUILD_DIR:-$root/build}"
 
 build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins fontconfig fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick)
+test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
+    clang libclang-rt-14-dev llvm)
 
 install_missing() {
     local missing=()
@@ -30,6 +34,20 @@ configure_and_build() {
     cmake --build "$build" -j"$(nproc)"
 }
 
+# Leaks in Qt's and the system's libraries are not ours: tests/sanitizer/lsan.supp names them.
+run_sanitized_tests() {
+    local dir="$1"
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DCHROMWICK_SANITIZE=ON \
+        -DCHROMWICK_BENCH=OFF
+    cmake --build "$dir" -j"$(nproc)"
+    cd "$dir"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
+}
+
 case "$mode" in
 run)
     install_missing "${build_packages[@]}"
@@ -39,8 +57,10 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build -DBUILD_TESTING=ON -DCHROMWICK_WERROR=ON
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)")
+    if [ -n "${CHROMWICK_SANITIZE_BUILD_DIR:-}" ]; then
+        run_sanitized_tests "$CHROMWICK_SANITIZE_BUILD_DIR"
+    fi
     ;;
 *)
     echo "usage: $0 run|test" >&2
