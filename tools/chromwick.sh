@@ -3,6 +3,9 @@
 #   bash tools/chromwick.sh run    build and start the program
 #   bash tools/chromwick.sh test   build and run all tests headless
 #   bash tools/chromwick.sh package  build the Debian package (build-deb/chromwick_*.deb)
+# With CHROMWICK_SANITIZE_BUILD_DIR set (CI sets it), `test` then builds everything again there
+# with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs the whole suite once
+# more, the fuzz targets' seed corpora and a short fuzzing run of each target included.
 set -euo pipefail
 
 mode="${1:-run}"
@@ -11,10 +14,12 @@ build="${CHROMWICK_BUILD_DIR:-$root/build}"
 
 build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland fontconfig fonts-dejavu-core fonts-dejavu-extra
     fonts-wine fonts-liberation2)
-# The last line: a headless Wayland session with the desktop portal, for the screen picker.
+# The second line: a headless Wayland session with the desktop portal, for the screen picker;
+# the last: the sanitizer build and the fuzz targets (clang with its runtimes, llvm's symbolizer).
 test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dbus-daemon
     sway swaybg pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim dbus-x11
-    lintian)
+    lintian
+    clang libclang-rt-14-dev llvm)
 # CPack finds the binary's library dependencies with file and dpkg-shlibdeps.
 package_packages=(file dpkg-dev)
 
@@ -37,6 +42,20 @@ configure_and_build() {
     cmake --build "$build" -j"$(nproc)"
 }
 
+# Leaks in Qt's and the system's libraries are not ours: tests/sanitizer/lsan.supp names them.
+run_sanitized_tests() {
+    local dir="$1"
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON -DCHROMWICK_SANITIZE=ON \
+        -DCHROMWICK_BENCH=OFF
+    cmake --build "$dir" -j"$(nproc)"
+    cd "$dir"
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+    LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
+}
+
 case "$mode" in
 run)
     install_missing "${build_packages[@]}"
@@ -46,8 +65,10 @@ run)
 test)
     install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     configure_and_build -DBUILD_TESTING=ON -DCHROMWICK_WERROR=ON
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)")
+    if [ -n "${CHROMWICK_SANITIZE_BUILD_DIR:-}" ]; then
+        run_sanitized_tests "$CHROMWICK_SANITIZE_BUILD_DIR"
+    fi
     ;;
 package)
     # A build of its own, configured for /usr: the binary knows where it is installed.

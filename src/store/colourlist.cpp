@@ -1,5 +1,6 @@
 #include "store/colourlist.h"
 
+#include "store/fileaccess.h"
 #include "store/linetext.h"
 
 namespace chromwick {

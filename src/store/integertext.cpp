@@ -20,11 +20,17 @@ int digitValue(QChar c, int base) {
     return value < base ? value : -1;
 }
 
+QString shownText(const QString& text) {
+    if (text.size() <= kMaxShownCharacters)
+        return text;
+    return text.left(kMaxShownCharacters) + QChar(0x2026); // "…"
+}
+
 } // namespace
 
 int StrToInt(const QString& text) {
     const auto invalid = [&text] {
-        return StoreError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return StoreError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
     };
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -1,20 +1,19 @@
 #pragma once
 // The line text form shared by the settings file and colour list files:
 // 8-bit (Latin-1) lines, each written with CR LF.
+#include "store/textlist.h"
+
 #include <QByteArray>
 #include <QStringList>
 
 namespace chromwick {
 
 // Splits at CR LF, lone CR or lone LF; a last line without an end counts; stops at byte 0.
+// Linear in the length of the bytes.
 QStringList readLineText(const QByteArray& bytes);
+// The same lines packed, for texts of many lines.
+TextList readLineTexts(const QByteArray& bytes);
 // Every line followed by CR LF; an empty list gives no bytes.
 QByteArray writeLineText(const QStringList& lines);
-
-// Whole file as bytes; throws StoreError naming the path and the reason.
-QByteArray readFileBytes(const QString& path);
-// Replaces the file as a whole through a temporary file, so a failed write leaves the
-// previous file intact; throws StoreError naming the path and the reason.
-void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace chromwick

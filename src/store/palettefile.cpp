@@ -2,6 +2,7 @@
 
 #include "store/colourlist.h"
 #include "store/csspalette.h"
+#include "store/fileaccess.h"
 #include "store/gimppalette.h"
 #include "store/linetext.h"
 #include "store/palettesyntaxerror.h"

@@ -11,11 +11,13 @@ QString flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+constexpr int kSettingsLineCount = 12;
+
 // Line access with the error the reader reports for a missing line (index from 0).
-const QString& lineAt(const QStringList& lines, int index) {
+QString lineAt(const TextList& lines, int index) {
     if (index >= lines.size())
         throw StoreError(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return lines[index];
+    return lines.text(index);
 }
 
 } // namespace
@@ -33,25 +35,27 @@ QStringList writeSettingsLines(const Settings& settings) {
     return lines;
 }
 
-void applySettingsLines(const QStringList& lines, SettingsTarget& target) {
+void applySettingsLines(TextList lines, SettingsTarget& target) {
     for (int role = 0; role < kRoleCount; ++role)
         target.setRole(role, lineAt(lines, role) == u"1");
     target.setBorderIndex(StrToInt(lineAt(lines, 4)));
     if (lineAt(lines, 5) == u"0")
         target.uncheckCopyOnDoubleClick();
     target.resetSavedTitle();
-    if (const QString& name = lineAt(lines, 6); !name.isEmpty())
+    if (const QString name = lineAt(lines, 6); !name.isEmpty())
         target.setFontName(name);
     target.setFontSize(StrToInt(lineAt(lines, 7)));
     target.setFontStyle(FontStyle{});
-    const QString& styleLine = lineAt(lines, 8);
+    const QString styleLine = lineAt(lines, 8);
     target.setFontStyle(fontStyleFromCode(styleLine.isEmpty() ? 0 : StrToInt(styleLine)));
     target.setAddToPreview(lineAt(lines, 9) == u"1");
     target.setSaveColours(lineAt(lines, 10) == u"1");
-    if (const QString& page = lineAt(lines, 11); !page.isEmpty())
+    if (const QString page = lineAt(lines, 11); !page.isEmpty())
         target.setActivePage(StrToInt(page));
-    for (qsizetype i = 12; i < lines.size(); ++i)
-        target.appendColour(lines[i]);
+    if (lines.size() <= kSettingsLineCount)
+        return;
+    lines.removeFirst(kSettingsLineCount); // the list's entries, handed on without a copy
+    target.appendColours(std::move(lines));
 }
 
 void SettingsValueTarget::setRole(int role, bool checked) {
@@ -91,8 +95,8 @@ void SettingsValueTarget::setActivePage(int index) {
     value.activePage = index >= 0 && index <= 2 ? index : -1;
 }
 
-void SettingsValueTarget::appendColour(const QString& entry) {
-    value.colours.append(entry);
+void SettingsValueTarget::appendColours(TextList entries) {
+    value.colours.append(entries.toStringList());
 }
 
 } // namespace chromwick

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file "chromwick2.preview": lines 1-12 of settings, then the preview list.
 #include "store/fontstyle.h"
+#include "store/textlist.h"
 #include <QStringList>
 #include <array>
 
@@ -39,13 +40,17 @@ public:
     virtual void setAddToPreview(bool checked) = 0;
     virtual void setSaveColours(bool checked) = 0;
     virtual void setActivePage(int index) = 0; // not called for an empty line
-    virtual void appendColour(const QString& entry) = 0;
+    // Lines 13 onwards, all in one step; not called when there are none.
+    virtual void appendColours(TextList entries) = 0;
 };
 
 // Applies the lines one by one and stops at the first missing line or bad integer by
 // throwing StoreError ("List index out of bounds (N)" / "'x' is not a valid integer value");
 // whatever was applied before stays applied.
-void applySettingsLines(const QStringList& lines, SettingsTarget& target);
+void applySettingsLines(TextList lines, SettingsTarget& target);
+inline void applySettingsLines(const QStringList& lines, SettingsTarget& target) {
+    applySettingsLines(TextList(lines), target);
+}
 
 // A SettingsTarget that fills a Settings value (starting from the given one).
 class SettingsValueTarget : public SettingsTarget {
@@ -62,7 +67,7 @@ public:
     void setAddToPreview(bool checked) override;
     void setSaveColours(bool checked) override;
     void setActivePage(int index) override;
-    void appendColour(const QString& entry) override;
+    void appendColours(TextList entries) override;
 };
 
 } // namespace chromwick

@@ -14,6 +14,8 @@ private slots:
     void acceptsIntegers();
     void rejectsOtherTexts_data();
     void rejectsOtherTexts();
+    void showsAtMostTheFirst100Characters_data();
+    void showsAtMostTheFirst100Characters();
 };
 
 void TestIntegerText::acceptsIntegers_data() {
@@ -101,6 +103,33 @@ void TestIntegerText::rejectsOtherTexts() {
         QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(value)));
     } catch (const StoreError& error) {
         QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
+void TestIntegerText::showsAtMostTheFirst100Characters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString hundred = QString(99, u'9') + u'x';
+    QTest::newRow("100 characters as they are") << hundred << hundred;
+    QTest::newRow("101 characters cut") << hundred + u'1' << hundred + QChar(0x2026);
+    QTest::newRow("10 MB of digits")
+        << QString(10'000'000, u'7') << QString(100, u'7') + QChar(0x2026);
+    QTest::newRow("10 MB of zeros and a letter")
+        << QString(10'000'000, u'0') + u'z' << QString(100, u'0') + QChar(0x2026);
+    QTest::newRow("10 MB of blanks")
+        << QString(10'000'000, u' ') << QString(100, u' ') + QChar(0x2026);
+}
+
+// A line of any length gives a short message, and quickly: the parse is linear.
+void TestIntegerText::showsAtMostTheFirst100Characters() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    try {
+        StrToInt(text);
+        QFAIL("accepted");
+    } catch (const StoreError& error) {
+        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));
+        QCOMPARE(QString::fromUtf8(error.what()), error.message());
     }
 }
 

@@ -41,6 +41,7 @@ void TestLineText::readsLines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(readLineText(bytes), lines);
+    QCOMPARE(readLineTexts(bytes).toStringList(), lines);
 }
 
 void TestLineText::writesLines_data() {

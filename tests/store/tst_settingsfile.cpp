@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 using namespace chromwick;
 
@@ -50,7 +51,12 @@ public:
         calls << QStringLiteral("save colours %1").arg(checked);
     }
     void setActivePage(int index) override { calls << QStringLiteral("page %1").arg(index); }
-    void appendColour(const QString& entry) override { calls << "colour " + entry; }
+    void appendColours(TextList entries) override {
+        ++appendSteps;
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            calls << "colour " + entries.text(i);
+    }
+    int appendSteps = 0;
 };
 
 const QStringList kGoodLines{"1", "0", "1", "0", "2", "1", "Verdana", "10", "3", "1", "0", "1"};
@@ -206,6 +212,10 @@ void TestSettingsFile::appliesLinesInOrder() {
     }
     QCOMPARE(thrown, error);
     QCOMPARE(target.calls, calls);
+    // The list's entries arrive in one step, or not at all.
+    const bool withEntries = std::any_of(calls.begin(), calls.end(),
+                                         [](const QString& c) { return c.startsWith("colour "); });
+    QCOMPARE(target.appendSteps, withEntries ? 1 : 0);
 }
 
 void TestSettingsFile::readStopsAtNulByte_data() {

@@ -44,19 +44,23 @@ void ColourListBox::setMultiSelect(bool on) {
 }
 
 QString ColourListBox::entry(int index) const {
-    return index >= 0 && index < count() ? m_state.entries.at(index) : QString();
+    return index >= 0 && index < count() ? m_state.entries.text(index) : QString();
+}
+
+ListState ColourListBox::state() const {
+    return ListState{m_state.entries.toStringList(), m_state.selected, m_state.current};
 }
 
 ListState ColourListBox::takeState() {
-    ListState state = std::move(m_state);
-    m_state = ListState{};
+    ListState state{m_state.entries.toStringList(), std::move(m_state.selected), m_state.current};
+    m_state = Entries{};
     m_selectionCount = 0;
     return state;
 }
 
 void ColourListBox::setState(ListState state) {
-    m_state = std::move(state);
-    m_state.selected.resize(m_state.entries.size(), 0);
+    m_state = Entries{chromwick::TextList(state.entries), std::move(state.selected), state.current};
+    m_state.selected.resize(std::size_t(count()), 0);
     if (m_state.current >= count())
         m_state.current = count() - 1;
     m_selectionCount = int(std::count_if(m_state.selected.begin(), m_state.selected.end(),
@@ -73,8 +77,21 @@ void ColourListBox::append(const QString& text) {
     viewport()->update();
 }
 
+// One range update for all: each update of the scroll range posts an event of its own.
+void ColourListBox::append(chromwick::TextList texts) {
+    if (texts.isEmpty())
+        return;
+    if (m_state.entries.isEmpty())
+        m_state.entries = std::move(texts);
+    else
+        m_state.entries.append(texts);
+    m_state.selected.resize(std::size_t(count()), 0);
+    updateScrollRange();
+    viewport()->update();
+}
+
 void ColourListBox::setEntries(const QStringList& entries) {
-    m_state.entries = entries;
+    m_state.entries = chromwick::TextList(entries);
     m_state.selected.assign(entries.size(), 0);
     m_state.current = -1;
     m_selectionCount = 0;

@@ -2,8 +2,10 @@
 // An owner-drawn list of texts with fixed-height entries and the extended multi-selection of a
 // platform list box: a caret (the current entry) apart from the selected flags, click,
 // Ctrl-click and Shift-click, and an automatic drag of its entries onto itself.
-// Only visible rows are painted; the selection count is kept as entries change.
+// Only visible rows are painted; the selection count is kept as entries change. The texts are
+// kept packed, so a long list costs little more than its characters.
 #include "app/controls/liststate.h"
+#include "store/textlist.h"
 
 #include <QAbstractScrollArea>
 #include <QFlags>
@@ -24,12 +26,16 @@ public:
 
     int count() const { return int(m_state.entries.size()); }
     QString entry(int index) const;
-    const QStringList& entries() const { return m_state.entries; }
-    const ListState& state() const { return m_state; }
+    // Every entry, or the first `count` of them.
+    QStringList entries() const { return m_state.entries.toStringList(); }
+    QStringList firstEntries(int count) const { return m_state.entries.toStringList(0, count); }
+    ListState state() const;
     // Hands the data out for a reorder; give it back with setState.
     ListState takeState();
     void setState(ListState state);
     void append(const QString& text);
+    // Appends many entries in one step.
+    void append(chromwick::TextList texts);
     // Replaces every entry: nothing selected, no current entry.
     void setEntries(const QStringList& entries);
     void clear() { setEntries({}); }
@@ -89,7 +95,13 @@ private:
     void acceptDragFromAllowedSource(QDropEvent* event);
     void endDrag();
 
-    ListState m_state;
+    // The entries, one selected flag each, and the caret (-1 when there is none).
+    struct Entries {
+        chromwick::TextList entries;
+        std::vector<char> selected;
+        int current = -1;
+    };
+    Entries m_state;
     int m_selectionCount = 0;
     int m_anchor = -1;
     int m_itemHeight = 22;

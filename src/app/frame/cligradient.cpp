@@ -4,7 +4,7 @@
 #include "app/frame/clicommands.h"
 #include "app/pages/preview/gradientimage.h"
 #include "app/pages/preview/gradientinputs.h"
-#include "store/linetext.h"
+#include "store/fileaccess.h"
 
 #include <QTextStream>
 #include <optional>

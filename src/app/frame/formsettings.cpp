@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,10 +57,12 @@ void FormSettingsTarget::setFontName(const QString& name) {
 
 void FormSettingsTarget::setFontSize(int points) {
     QFont font = previewFont(m_preview);
+    // A negative size is a character height in pixels; the lowest integer has no positive
+    // counterpart and, like 0, leaves the size as it was.
     if (points > 0)
         font.setPointSize(points);
-    else if (points < 0)
-        font.setPixelSize(-points); // a negative size is a character height in pixels
+    else if (points < 0 && points != std::numeric_limits<int>::min())
+        font.setPixelSize(-points);
     setPreviewFont(m_preview, font);
 }
 
@@ -84,8 +87,8 @@ void FormSettingsTarget::setActivePage(int index) {
     m_window.setActivePageByCode(index);
 }
 
-void FormSettingsTarget::appendColour(const QString& entry) {
-    m_window.appendToPreview(entry);
+void FormSettingsTarget::appendColours(chromwick::TextList entries) {
+    m_preview.appendColours(std::move(entries));
 }
 
 chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,

@@ -24,7 +24,7 @@ public:
     void setAddToPreview(bool checked) override;
     void setSaveColours(bool checked) override;
     void setActivePage(int index) override;
-    void appendColour(const QString& entry) override;
+    void appendColours(chromwick::TextList entries) override;
 
 private:
     SafeColoursPage& m_safe;

@@ -13,6 +13,7 @@
 #include "app/pages/safecolours/safecolourspage.h"
 
 #include "appversion.h"
+#include "store/fileaccess.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
 
@@ -22,7 +23,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -161,7 +161,7 @@ void TForm1::showEvent(QShowEvent* event) {
         centreOnScreen();
     guarded([this] { FormShow(); });
     if (!m_outerSizeFitted)
-        QTimer::singleShot(0, this, [this] { fitOuterSize(); });
+        QTimer::singleShot(0, this, [this] { guarded([this] { fitOuterSize(); }); });
     if (m_captureAtFirstShow >= 0) // after the show: the capture hides the window again
         QTimer::singleShot(0, this, [this] { guarded([this] { runCaptureOfCommandLine(); }); });
 }
@@ -204,10 +204,10 @@ void TForm1::readSettingsAtFirstShow() {
     if (!file.exists() || file.isDir())
         return;
     try {
-        const QStringList lines =
-            chromwick::readLineText(chromwick::readFileBytes(settingsFilePath));
+        chromwick::TextList lines =
+            chromwick::readLineTexts(chromwick::readFileBytes(settingsFilePath));
         FormSettingsTarget target(*TabSheet1, *TabSheet2, *this, savedTitle);
-        chromwick::applySettingsLines(lines, target);
+        chromwick::applySettingsLines(std::move(lines), target);
         m_settingsReadFailed = false;
     } catch (...) {
         m_settingsReadFailed = true;
@@ -217,8 +217,8 @@ void TForm1::readSettingsAtFirstShow() {
     Tag = 1;
 }
 
-// Write errors are dropped silently: closing never fails. Only a failed free-space query of
-// the current folder's file system skips the write.
+// Write errors are dropped silently: closing never fails. A failed free-space query of the
+// current folder's file system skips the write, and so does a backup that could not be made.
 void TForm1::writeSettingsAtClose() {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid() || !storage.isReady())
@@ -234,14 +234,14 @@ void TForm1::writeSettingsAtClose() {
 }
 
 // A file that could not be read still holds the user's list: keep it once, before it is
-// first overwritten.
+// first overwritten. Without the backup the file is not overwritten: this throws, and the older
+// backup, if any, stays as it was.
 void TForm1::keepUnreadableSettingsFile() {
-    if (!m_settingsReadFailed || m_settingsBackupKept)
+    if (!m_settingsReadFailed || m_settingsBackupKept || !QFileInfo::exists(settingsFilePath))
         return;
-    const QString backup = settingsFilePath + ".bak";
-    QFile::remove(backup);
-    if (QFile::copy(settingsFilePath, backup))
-        m_settingsBackupKept = true;
+    chromwick::writeFileAtomically(settingsFilePath + ".bak",
+                                   chromwick::readFileBytes(settingsFilePath));
+    m_settingsBackupKept = true;
 }
 
 chromwick::Settings settingsOfForm(const TForm1& form) {

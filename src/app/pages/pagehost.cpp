@@ -11,3 +11,10 @@ QString PageHost::currentErrorMessage() {
         return QStringLiteral("Unknown error");
     }
 }
+
+void PageHost::reportCurrentError() noexcept {
+    try {
+        showStandardError(currentErrorMessage());
+    } catch (...) {
+    }
+}

@@ -10,12 +10,14 @@ class PageHost {
 public:
     virtual ~PageHost() = default;
 
-    // Runs a handler body; any error ends it and shows the standard error box.
+    // Runs a handler body; any error ends it and shows the standard error box. Nothing leaves
+    // it: every slot, event handler and callback that runs a handler goes through here, so no
+    // exception ever unwinds through Qt's frames.
     template <class Body> void guarded(Body&& body) noexcept {
         try {
             body();
         } catch (...) {
-            showStandardError(currentErrorMessage());
+            reportCurrentError();
         }
     }
 
@@ -54,4 +56,7 @@ public:
 protected:
     // The message of the exception being handled.
     static QString currentErrorMessage();
+    // Shows the exception being handled in the standard error box; an error while showing it
+    // (out of memory, say) is dropped, as nothing more could be shown.
+    void reportCurrentError() noexcept;
 };

@@ -131,7 +131,7 @@ void ColourCheck::connectHandlers() {
     GridChoice->viewport()->installEventFilter(this);
 
     GridChoice->onDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect) {
-        GridChoiceDrawCell(painter, col, row, rect);
+        m_host.guarded([&] { GridChoiceDrawCell(painter, col, row, rect); });
     };
     connect(GridChoice, &StringGrid::clicked, this, run(&ColourCheck::GridChoiceClick));
     connect(GridChoice, &StringGrid::doubleClicked, this, run(&ColourCheck::GridChoiceDblClick));
@@ -186,7 +186,7 @@ void ColourCheck::moveStripToUserCell() {
 }
 
 void ColourCheck::safeForBrowser(const QString& code) {
-    edRGBcheck->setText(chromwick::GetStringRGB(code));
+    edRGBcheck->setText(rgbTextOf(code));
     Label8->setToolTip(chromwick::contrastAgainstWhiteAndBlack(chromwick::getColorFromWeb(code)));
     if (chromwick::isWebSafe(code))
         setStatusLine("#" + code + ": This is safe colour for browsers!", kSafeStatusColour);
@@ -208,7 +208,7 @@ void ColourCheck::BtnCheckClick() {
 // The strip's column rule also holds when the strip alone changes size.
 bool ColourCheck::eventFilter(QObject* watched, QEvent* event) {
     if (watched == GridChoice->viewport() && event->type() == QEvent::Resize)
-        applyStripColumnWidths();
+        m_host.guarded([this] { applyStripColumnWidths(); });
     // Every key pressed in the code field enables Check; Enter checks, even while Check is off.
     if (watched != edWebColorcheck || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);

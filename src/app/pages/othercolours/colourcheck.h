@@ -4,6 +4,7 @@
 #include "colour/webcolour.h"
 
 #include <QObject>
+#include <functional>
 
 class AnchorLayout;
 class NamedColourBox;
@@ -41,6 +42,12 @@ public:
     int syncFlag = 0;
     // The colour of the last successful check: what Add to Preview adds.
     chromwick::ColorValue checkedColour() const { return m_checkedColour; }
+
+    // The red;green;blue text step of a check; a test makes it fail to see what a failure
+    // inside the check keeps (no exception may pass through Qt's own code to get there).
+    std::function<QString(const QString& code)> rgbTextOf = [](const QString& code) {
+        return chromwick::GetStringRGB(code);
+    };
 
     void Checkcolour(bool stripFlag);
     void safeForBrowser(const QString& code);

@@ -8,7 +8,7 @@
 #include "app/controls/updown.h"
 #include "app/pages/pagehost.h"
 #include "app/pages/preview/gradientimage.h"
-#include "store/linetext.h"
+#include "store/fileaccess.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -97,7 +97,7 @@ void GradientSheet::createSizeControls() {
 
 void GradientSheet::ViewGradient() {
     const int offset = TrackBar1->value();
-    const GradientColours colours = gradientColoursOf(m_list->entries(), offset);
+    const GradientColours colours = gradientColoursOf(m_list->firstEntries(3), offset);
     createBitmap();
     paintGradient(ImageGrad->picture(), ImageGrad->size(), chbHorizGrad->isChecked(), colours,
                   offset);

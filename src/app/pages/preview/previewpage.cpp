@@ -168,9 +168,13 @@ void PreviewPage::createPanel() {
     anchors->add(ColorBox1, QRect(12, 103, 140, 294), kAnchorsLeftTop | Anchor::Bottom);
     ColorBox1->onDrawItem = [this](QPainter& p, int index, const QRect& rect,
                                    ColourListBox::ItemState state) {
-        ColorBox1DrawItem(p, index, rect, state);
+        m_host.guarded([&] { ColorBox1DrawItem(p, index, rect, state); });
     };
-    ColorBox1->onDragOver = [this](QObject* source) { return ColorBox1DragOver(source); };
+    ColorBox1->onDragOver = [this](QObject* source) {
+        bool accepted = false;
+        m_host.guarded([&] { accepted = ColorBox1DragOver(source); });
+        return accepted;
+    };
     connect(ColorBox1, &ColourListBox::clicked, this,
             [this] { m_host.guarded([this] { ColorBox1Click(); }); });
     connect(ColorBox1, &ColourListBox::dragDropped, this,
@@ -246,6 +250,10 @@ void PreviewPage::appendColour(const QString& entry) {
     ColorBox1->append(entry);
 }
 
+void PreviewPage::appendColours(chromwick::TextList entries) {
+    ColorBox1->append(std::move(entries));
+}
+
 QStringList PreviewPage::entries() const {
     return ColorBox1->entries();
 }
@@ -263,8 +271,8 @@ QString PreviewPage::entryAt(int index) const {
 }
 
 QString PreviewPage::GetMultiSelectList() const {
-    return multiSelectText(ColorBox1->entries(), ColorBox1->state().selected,
-                           m_host.copySeparator());
+    const ListState list = ColorBox1->state();
+    return multiSelectText(list.entries, list.selected, m_host.copySeparator());
 }
 
 // --- the preview list ---
@@ -400,7 +408,7 @@ void PreviewPage::setListCommandsEnabled(bool enabled) {
 
 void PreviewPage::UpdateExample() {
     ExampleInputs in;
-    in.entries = ColorBox1->entries();
+    in.entries = ColorBox1->firstEntries(kRoleCount); // the most the roles take
     for (int role = 0; role < kRoleCount; ++role) {
         in.checked[role] = CheckListBox1->checked(role);
         in.captions[role] = CheckListBox1->caption(role);

@@ -76,6 +76,7 @@ public:
     void checkFirstRole();
     void makeListMultiSelecting();
     void appendColour(const QString& entry);
+    void appendColours(chromwick::TextList entries); // in one step
     QStringList entries() const;
     int currentEntryIndex() const;
     int selectionCount() const;

@@ -69,7 +69,7 @@ void SafeColoursPage::createGrid() {
     setTabOrder(CheckBox1, chbAddToPreview);
 
     GridColors->onDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
-        GridColorsDrawCell(p, c, r, rect);
+        m_host.guarded([&] { GridColorsDrawCell(p, c, r, rect); });
     };
     connect(GridColors, &StringGrid::doubleClicked, this,
             [this] { m_host.guarded([this] { GridColorsDblClick(); }); });

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 
@@ -104,13 +105,6 @@ void chooseRowByKeyboard(NamedColourBox* box, int row) {
     QTest::keyClick(box, Qt::Key_Down);
 }
 
-// A check whose RGB step fails: everything before it stays done.
-struct FailingRgbStep : QObject {
-    explicit FailingRgbStep(QLineEdit* rgb) {
-        connect(rgb, &QLineEdit::textChanged, this,
-                [](const QString&) { throw std::runtime_error("injected failure"); });
-    }
-};
 
 } // namespace
 
@@ -301,7 +295,8 @@ void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
     const QString statusBefore = check->Label8->text();
     QCOMPARE(statusBefore, QString("#336699: This is safe colour for browsers!"));
 
-    FailingRgbStep failing(check->edRGBcheck);
+    const QString rgbBefore = check->edRGBcheck->text();
+    check->rgbTextOf = [](const QString&) -> QString { throw std::runtime_error("injected"); };
     QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
 
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
@@ -311,6 +306,7 @@ void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
     QCOMPARE(check->BoxHtmlName->currentIndex(), 5);
     QCOMPARE(check->Label8->text(), statusBefore);
+    QCOMPARE(check->edRGBcheck->text(), rgbBefore);
     QCOMPARE(suggestionCells(check), QStringList({"003366", "", ""}));
     QVERIFY(check->BtnCheck->isEnabled());
     QCOMPARE(check->syncFlag, 0);

@@ -1,0 +1,195 @@
+// Which paths the program reads and writes: regular files, links to them and new files only;
+// never a device, FIFO, socket or folder, and nothing beyond the size limit.
+#include "specialfiles.h"
+#include "store/fileaccess.h"
+#include "store/storeerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace chromwick;
+
+namespace {
+
+template <typename Call> QString storeErrorOf(Call call) {
+    try {
+        call();
+    } catch (const StoreError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestFileAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void readsRegularFilesOnly_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason"); // empty: read
+        QTest::newRow("file") << "file"
+                              << "";
+        QTest::newRow("link to a file") << "link:file"
+                                        << "";
+        QTest::newRow("chain of links to a file") << "link:link:file"
+                                                  << "";
+        QTest::newRow("missing") << "missing"
+                                 << "No such file or directory";
+        QTest::newRow("dangling link") << "link:missing"
+                                       << "No such file or directory";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a regular file.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "It is a FIFO, not a regular file.";
+        QTest::newRow("link to a FIFO") << "link:fifo"
+                                        << "It is a link to a FIFO, not to a "
+                                           "regular file.";
+        QTest::newRow("socket") << "socket"
+                                << "It is a socket, not a regular file.";
+        QTest::newRow("link to a device")
+            << "link:device"
+            << "It is a link to a character device, not to a regular file.";
+        QTest::newRow("loop of links") << "loop"
+                                       << "Too many levels of symbolic links";
+    }
+    void readsRegularFilesOnly() {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        if (needsRoot(what) && ::geteuid() != 0)
+            QSKIP("device nodes need root");
+        const QString path = m_dir->filePath("thing");
+        QVERIFY(makeThing(path, what));
+        const QString message =
+            storeErrorOf([&] { QCOMPARE(readFileBytes(path), QByteArray("before\r\n")); });
+        if (reason.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+    }
+
+    // A link to the system's endless device is refused before a byte is read.
+    void refusesALinkToTheZeroDevice() {
+        const QString path = m_dir->filePath("zero.colours");
+        QVERIFY(QFile::link("/dev/zero", path));
+        QCOMPARE(storeErrorOf([&] { readFileBytes(path); }),
+                 QStringLiteral("Cannot open file \"%1\". It is a link to a character device, "
+                                "not to a regular file.")
+                     .arg(path));
+    }
+
+    void refusesFilesBeyondTheLimit() {
+        QCOMPARE(kMaxReadBytes, qint64(256) * 1024 * 1024);
+        const QString path = m_dir->filePath("huge.colours");
+        QVERIFY(makeSparseFile(path, kMaxReadBytes + 1));
+        QCOMPARE(storeErrorOf([&] { readFileBytes(path); }),
+                 QStringLiteral("Cannot open file \"%1\". The file is larger than the limit of "
+                                "256 MiB.")
+                     .arg(path));
+    }
+
+    void readsAFileOfExactlyTheLimit() {
+        const QString path = m_dir->filePath("limit.colours");
+        QVERIFY(makeSparseFile(path, kMaxReadBytes));
+        QCOMPARE(readFileBytes(path).size(), kMaxReadBytes);
+    }
+
+    // Files of /proc say they are empty; they are read all the same.
+    void readsFilesWhoseSizeIsUnknown() {
+        const QByteArray bytes = readFileBytes("/proc/self/status");
+        QVERIFY2(bytes.startsWith("Name:"), bytes.left(40).constData());
+    }
+
+    void writesRegularAndNewFilesOnly_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason"); // empty: written
+        QTest::newRow("new file") << "missing"
+                                  << "";
+        QTest::newRow("file") << "file"
+                              << "";
+        QTest::newRow("link to a file") << "link:file"
+                                        << "";
+        QTest::newRow("chain of links to a file") << "link:link:file"
+                                                  << "";
+        QTest::newRow("dangling link") << "link:missing"
+                                       << "";
+        QTest::newRow("dangling link into a missing folder") << "link:missing-folder"
+                                                             << "No such file or directory";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder, not a regular file.";
+        QTest::newRow("link to a folder") << "link:folder"
+                                          << "It is a link to a folder, not to a regular file.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "It is a FIFO, not a regular file.";
+        QTest::newRow("link to a FIFO") << "link:fifo"
+                                        << "It is a link to a FIFO, not to a regular file.";
+        QTest::newRow("socket") << "socket"
+                                << "It is a socket, not a regular file.";
+        QTest::newRow("device") << "device"
+                                << "It is a character device, not a regular file.";
+        QTest::newRow("link to a device")
+            << "link:device"
+            << "It is a link to a character device, not to a regular file.";
+        QTest::newRow("chain of links to a device")
+            << "link:link:device"
+            << "It is a link to a character device, not to a regular file.";
+        QTest::newRow("loop of links") << "loop"
+                                       << "Too many levels of symbolic links";
+    }
+    void writesRegularAndNewFilesOnly() {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        if (needsRoot(what) && ::geteuid() != 0)
+            QSKIP("device nodes need root");
+        const QString path = m_dir->filePath("thing");
+        QVERIFY(makeThing(path, what));
+        const QStringList before =
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QString target = what.startsWith("link:link:") ? path + "-target-target"
+                               : what.startsWith("link:")    ? path + "-target"
+                                                             : path;
+        const QString targetKind = kindOf(target);
+        const QString message = storeErrorOf([&] { writeFileAtomically(path, "after\r\n"); });
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString());
+            QCOMPARE(contentOf(path), QByteArray("after\r\n"));
+            QCOMPARE(kindOf(path), what.startsWith("link:") ? QString("link") : QString("file"));
+            QCOMPARE(kindOf(target), QString("file"));
+            return;
+        }
+        QCOMPARE(message, QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+        // Nothing changed: the same entries, each of the same kind.
+        QCOMPARE(kindOf(target), targetKind);
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            before);
+    }
+
+    // A link may point anywhere: relative targets count from the link's own folder.
+    void followsRelativeLinks() {
+        QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+        const QString target = m_dir->filePath("sub/real.colours");
+        QVERIFY(makeThing(target, "file"));
+        const QString link = m_dir->filePath("sub/link.colours");
+        QCOMPARE(::symlink("real.colours", QFile::encodeName(link).constData()), 0);
+        QCOMPARE(writeTargetOf(link), target);
+        writeFileAtomically(link, "after\r\n");
+        QCOMPARE(contentOf(target), QByteArray("after\r\n"));
+        QCOMPARE(kindOf(link), QString("link"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestFileAccess)
+#include "tst_fileaccess.moc"
