@@ -1,0 +1,14 @@
+// The GIMP palette reader on any bytes.
+#include "paletteproperties.h"
+#include "store/gimppalette.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    checkPaletteReader(
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
+        [](const QByteArray& bytes) { return chromwick::readGimpPalette(bytes); },
+        [](const QStringList& entries) { return chromwick::writeGimpPalette(entries, "fuzz"); });
+    return 0;
+}
