@@ -53,11 +53,13 @@ struct Start {
     double peakMiB = 0;
 };
 
-// The environment of the launched programs: this one's, on the given display, on X11.
-std::vector<std::string> environmentFor(const std::string& display) {
+// The environment of the launched programs: this one's, on the given display, on X11, with the
+// given session bus.
+std::vector<std::string> environmentFor(const std::string& display, const std::string& bus) {
     const auto dropped = [](const std::string& text) {
-        for (const char* name : {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=",
-                                 "XDG_SESSION_TYPE=", "QT_SCALE_FACTOR="})
+        for (const char* name :
+             {"DISPLAY=", "QT_QPA_PLATFORM=", "WAYLAND_DISPLAY=", "XDG_SESSION_TYPE=",
+              "QT_SCALE_FACTOR=", "DBUS_SESSION_BUS_ADDRESS="})
             if (text.rfind(name, 0) == 0)
                 return true;
         return false;
@@ -68,6 +70,7 @@ std::vector<std::string> environmentFor(const std::string& display) {
             variables.emplace_back(*variable);
     variables.push_back("DISPLAY=" + display);
     variables.push_back("QT_QPA_PLATFORM=xcb");
+    variables.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
     return variables;
 }
 
@@ -104,7 +107,8 @@ double peakMiBOf(pid_t pid) {
 
 class Launcher {
 public:
-    explicit Launcher(const std::string& display) : m_environment(environmentFor(display)) {
+    Launcher(const std::string& display, const std::string& bus)
+        : m_environment(environmentFor(display, bus)) {
         m_connection = xcb_connect(display.c_str(), nullptr);
         if (xcb_connection_has_error(m_connection))
             qFatal("cannot reach the X server %s", display.c_str());
@@ -281,7 +285,8 @@ int main(int argc, char** argv) {
     writeSettingsFile(settings, entries);
 
     VirtualDisplay display("1280x1024x24");
-    Launcher launcher(display.name);
+    bench::SessionBus bus;
+    Launcher launcher(display.name, bus.address);
     const std::vector<std::string> programStart{program.toStdString()};
     std::vector<std::string> bareStart{bare};
     if (entries > 0)
