@@ -30,7 +30,7 @@ namespace {
 
 const QString kColourFile = "list.colours";
 const QString kKeptFolder = "kept";     // a settings file with the list
-const QString kNoListFolder = "nolist"; // the start with no list: its close writes 12 lines
+const QString kNoListFolder = "nolist"; // a settings file of 12 lines and no list
 const QString kEmptyFolder = "empty";   // no settings file: the window of the measured loads
 
 // Answers the Open dialog with the colour file; nothing else is asked.
@@ -71,6 +71,9 @@ void writeFiles(const QString& folder, int entries) {
     write(folder + "/" + kKeptFolder + "/" + chromwick::kSettingsFileName,
           chromwick::writeLineText(chromwick::writeSettingsLines(settings)));
     write(folder + "/" + kColourFile, chromwick::writeLineText(settings.colours));
+    settings.saveColours = false; // the 12 lines alone
+    write(folder + "/" + kNoListFolder + "/" + chromwick::kSettingsFileName,
+          chromwick::writeLineText(chromwick::writeSettingsLines(settings)));
 }
 
 // One measured load: "settings", "open" or "floor". Prints milliseconds, the peak's growth and
