@@ -105,8 +105,12 @@ void ColourListBox::append(chromwick::TextList texts) {
 }
 
 void ColourListBox::setEntries(const QStringList& entries) {
-    m_state.entries = chromwick::TextList(entries);
-    m_state.selected.assign(entries.size(), 0);
+    setEntries(chromwick::TextList(entries));
+}
+
+void ColourListBox::setEntries(chromwick::TextList entries) {
+    m_state.entries = std::move(entries);
+    m_state.selected.assign(std::size_t(m_state.entries.size()), 0);
     m_state.current = -1;
     m_selectionCount = 0;
     m_anchor = -1;

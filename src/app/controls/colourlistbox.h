@@ -45,7 +45,8 @@ public:
     void append(chromwick::TextList texts);
     // Replaces every entry: nothing selected, no current entry.
     void setEntries(const QStringList& entries);
-    void clear() { setEntries({}); }
+    void setEntries(chromwick::TextList entries);
+    void clear() { setEntries(chromwick::TextList()); }
 
     // Selection and caret set by code: no click notification.
     bool isSelected(int index) const;

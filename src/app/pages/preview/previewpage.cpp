@@ -374,9 +374,9 @@ void PreviewPage::Open1Click() {
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
-    const QStringList lines =
-        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
-    ColorBox1->setEntries(lines);
+    chromwick::TextList lines =
+        chromwick::readPaletteTexts(path, chromwick::paletteFormatFor(path, filter));
+    ColorBox1->setEntries(std::move(lines));
     UpdateExample();
 }
 
