@@ -1,47 +1,87 @@
-// Time to paint a 2000 × 2000 gradient row by row, against one plain fill of the same image.
-#include "colour/gradient.h"
+// Regenerating a 2000 × 2000 gradient as the gradient sheet does it for an image control of that
+// size: ViewGradient on the real window (offscreen) with the gradient tab shown, a new bitmap
+// with its bands, until the event loop has drained and the image is shown again. The floor is
+// the least a regeneration can do: a new image of the same size and format, filled once with one
+// QImage::fill and shown in the same control. Figure and floor runs alternate; medians of them.
+//   gradient_bench [runs]     default 15
+#include "app/controls/imagecontrol.h"
+#include "app/controls/updown.h"
+#include "app/frame/tform1.h"
+#include "app/pages/preview/gradientimage.h"
+#include "app/pages/preview/gradientsheet.h"
+#include "app/pages/preview/previewpage.h"
+#include "benchsupport.h"
 
-#include <QElapsedTimer>
-#include <QImage>
-#include <algorithm>
+#include <QApplication>
+#include <QSlider>
+#include <QTabBar>
 #include <cstdio>
-
-using namespace chromwick;
 
 namespace {
 
-QRgb toRgb(ColorValue c) {
-    return qRgb(redOf(c), greenOf(c), blueOf(c));
-}
+constexpr int kSize = 2000;
 
-double millisecondsOf(const auto& work, int repeats) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < repeats; ++i)
-        work();
-    return double(timer.nsecsElapsed()) / 1e6 / repeats;
+struct Runs {
+    std::vector<double> figure, floor;
+};
+
+// The floor: a new image, one fill, as the sheet allocates a new bitmap every time.
+QImage filledImage() {
+    QImage image(kSize, kSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
 }
 
 } // namespace
 
-int main() {
-    constexpr int size = 2000;
-    constexpr int repeats = 20;
-    QImage image(size, size, QImage::Format_RGB32);
-    const ColorValue start = 0x0000FF, middle = 0x00FF00, end = 0xFF0000;
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 15;
 
-    const double gradientMs = millisecondsOf(
-        [&] {
-            for (int y = 0; y < size; ++y) {
-                const QRgb pixel = toRgb(gradientBandColour(y, size, start, middle, end, 2));
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                std::fill(line, line + size, pixel);
-            }
-        },
-        repeats);
-    const double fillMs = millisecondsOf([&] { image.fill(toRgb(middle)); }, repeats);
+    TForm1 form;
+    form.show();
+    form.setActivePageByCode(1);
+    PreviewPage* page = form.TabSheet2;
+    for (const char* code : {"FF0000", "00FF00", "0000FF"})
+        page->appendColour(code);
+    page->TabSet1->setCurrentIndex(1);
+    page->TabSet1Click();
+    GradientSheet* sheet = page->gradientPage;
+    sheet->UpDown1->setPosition(kSize);
+    sheet->UpDown2->setPosition(kSize);
+    sheet->ImageGrad->resize(kSize, kSize);
+    sheet->TrackBar1->setValue(2); // runs ViewGradient: warm
+    bench::drainEvents();
 
-    std::printf("gradient %dx%d, row by row: %.3f ms\n", size, size, gradientMs);
-    std::printf("plain fill %dx%d:           %.3f ms\n", size, size, fillMs);
+    const GradientColours colours{0x0000FF, 0x00FF00, 0xFF0000};
+    const QSize size(kSize, kSize);
+    Runs window, horizontal, vertical;
+    QImage kept = filledImage(); // what the control holds between two paintings
+    for (int run = 0; run < runs; ++run) {
+        window.figure.push_back(bench::millisecondsOf([&] {
+            sheet->ViewGradient();
+            bench::drainEvents();
+        }));
+        window.floor.push_back(bench::millisecondsOf([&] {
+            sheet->ImageGrad->setPicture(filledImage());
+            bench::drainEvents();
+        }));
+        for (Runs* runsOf : {&horizontal, &vertical}) {
+            runsOf->figure.push_back(bench::millisecondsOf(
+                [&] { kept = gradientBitmap(size, size, runsOf == &horizontal, colours, 2); }));
+            runsOf->floor.push_back(bench::millisecondsOf([&] { kept = filledImage(); }));
+        }
+    }
+
+    std::printf("gradient %d x %d, medians of %d interleaved runs\n", kSize, kSize, runs);
+    bench::printRatio("ViewGradient, drained (horizontal)", bench::median(window.figure),
+                      bench::median(window.floor), "ms", 1.3);
+    // The painting alone, without the window: the bitmap the sheet makes, each way.
+    bench::printRatio("new bitmap, horizontal bands", bench::median(horizontal.figure),
+                      bench::median(horizontal.floor), "ms", 1.3);
+    bench::printRatio("new bitmap, vertical bands", bench::median(vertical.figure),
+                      bench::median(vertical.floor), "ms", 1.3);
     return 0;
 }

@@ -1,22 +1,27 @@
-// The pointer over a 7680 × 4320 screenshot: the pixel read alone, and a whole mouse move
-// on the real window (read, web code, strip cell 0). Nothing may touch the whole picture.
+// The pointer moving over a 7680 × 4320 screenshot on the real window (offscreen), Other Colours
+// page active: each move goes in through the window as the platform hands it over, and the event
+// loop is drained after it, so the repaint of strip cell 0 with the new code is counted. The
+// floor is the same window repainting that one cell with no move (an update of its rectangle,
+// drained). Moves follow a hand: neighbouring points, one to three pixels apart. Figure and floor
+// runs alternate; medians of them.
+//   hover_bench [runs]     default 9
 #include "app/controls/stringgrid.h"
 #include "app/frame/tform1.h"
-#include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/othercolours/screenpicker.h"
 #include "app/pages/othercolours/screenshotimage.h"
+#include "benchsupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 constexpr int kWidth = 7680;
 constexpr int kHeight = 4320;
+constexpr int kMovesPerRun = 400;
 
 QImage stripedPicture() {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
@@ -28,12 +33,23 @@ QImage stripedPicture() {
     return picture;
 }
 
-std::vector<QPointF> pointerPath(int count) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> x(0, kWidth - 1), y(0, kHeight - 1);
-    std::vector<QPointF> path(count);
-    for (QPointF& p : path)
-        p = QPointF(x(random), y(random));
+// Points of the window inside `area`, each one to three pixels from the one before, turning
+// back at the edges.
+std::vector<QPoint> handPath(const QRect& area, int count) {
+    std::vector<QPoint> path;
+    QPoint at = area.center();
+    QPoint step(2, 1);
+    for (int i = 0; i < count; ++i) {
+        if (i % 37 == 0)
+            step = QPoint(1 + i % 3, (i / 37) % 3 - 1);
+        QPoint next = at + step;
+        if (!area.contains(next)) {
+            step = -step;
+            next = at + step;
+        }
+        at = next;
+        path.push_back(at);
+    }
     return path;
 }
 
@@ -43,32 +59,46 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 9;
     TForm1 form;
+    form.show();
+    form.setActivePageByCode(2);
     ScreenPicker* picker = form.TabSheet3->picker;
-    ScreenshotImage* image = picker->Image1;
-    image->setPicture(stripedPicture());
-    image->show();
+    picker->Image1->setPicture(stripedPicture());
+    picker->Image1->show();
+    bench::drainEvents();
+    QWindow* window = form.windowHandle();
+    StringGrid* strip = form.TabSheet3->GridChoice;
+    QWidget* viewport = picker->ScrollBox1->viewport();
+    // The part of the picture the scroll box shows, in the window's coordinates.
+    const QRect shown(viewport->mapTo(&form, QPoint(0, 0)), viewport->size());
+    const std::vector<QPoint> path = handPath(shown.adjusted(2, 2, -2, -2), kMovesPerRun);
+    const QRect cell = strip->CellRect(0, 0);
+    QTest::mouseMove(window, path.back()); // enter the picture once
+    bench::drainEvents();
 
-    const std::vector<QPointF> reads = pointerPath(5'000'000);
-    QElapsedTimer timer;
-    timer.start();
-    quint32 sum = 0;
-    for (const QPointF& p : reads)
-        sum += image->colourAt(p);
-    const double readNs = double(timer.nsecsElapsed()) / reads.size();
-
-    const std::vector<QPointF> moves = pointerPath(200'000);
-    timer.restart();
-    for (const QPointF& p : moves) {
-        QMouseEvent move(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(image, &move);
+    std::vector<double> moves, repaints;
+    for (int run = 0; run < runs; ++run) {
+        moves.push_back(bench::millisecondsOf([&] {
+                            for (const QPoint& p : path) {
+                                QTest::mouseMove(window, p);
+                                bench::drainEvents();
+                            }
+                        }) *
+                        1000 / kMovesPerRun);
+        repaints.push_back(bench::millisecondsOf([&] {
+                               for (int i = 0; i < kMovesPerRun; ++i) {
+                                   strip->viewport()->update(cell);
+                                   bench::drainEvents();
+                               }
+                           }) *
+                           1000 / kMovesPerRun);
     }
-    const double moveUs = double(timer.nsecsElapsed()) / 1e3 / moves.size();
 
-    std::printf("hover on a %d x %d screenshot (device ratio %.2f)\n", kWidth, kHeight,
-                image->devicePixelRatioF());
-    std::printf("  pixel read:       %8.1f ns per read   (checksum %08x)\n", readNs, sum);
-    std::printf("  whole mouse move: %8.2f us per move   (cell 0 now %s)\n", moveUs,
-                qPrintable(form.TabSheet3->GridChoice->cell(0, 0)));
+    std::printf("hover on a %d x %d screenshot, %d moves a run, medians of %d runs\n", kWidth,
+                kHeight, kMovesPerRun, runs);
+    bench::printRatio("mouse move, drained", bench::median(moves), bench::median(repaints), "us");
+    std::printf("  (floor: one strip cell repainted; cell 0 now %s)\n",
+                qPrintable(strip->cell(0, 0)));
     return 0;
 }

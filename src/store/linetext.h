@@ -13,7 +13,10 @@ namespace chromwick {
 QStringList readLineText(const QByteArray& bytes);
 // The same lines packed, for texts of many lines.
 TextList readLineTexts(const QByteArray& bytes);
-// Every line followed by CR LF; an empty list gives no bytes.
+// Every line followed by CR LF; an empty list gives no bytes. A character beyond Latin-1 is
+// written as '?' (one for a surrogate pair).
 QByteArray writeLineText(const QStringList& lines);
+// Appends the lines of packed texts in the same form, making room for all of them at once.
+void appendLineText(QByteArray& bytes, const TextList& lines);
 
 } // namespace chromwick

@@ -78,6 +78,12 @@ QStringList readPaletteFile(const QString& path, PaletteFormat format) {
     return readColourListFile(path);
 }
 
+TextList readPaletteTexts(const QString& path, PaletteFormat format) {
+    if (format == PaletteFormat::ColourList)
+        return readLineTexts(readFileBytes(path));
+    return TextList(readPaletteFile(path, format));
+}
+
 void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries) {
     switch (format) {
     case PaletteFormat::Gimp:

@@ -2,6 +2,8 @@
 // Colour lists in the formats the preview list's Open and Save as offer: the program's own
 // colour list, GIMP palettes and CSS. The format follows a known extension of the name, else
 // the filter chosen in the dialog.
+#include "store/textlist.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,5 +30,7 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
 // The colour list format reads and writes exactly as readColourListFile/writeColourListFile.
 QStringList readPaletteFile(const QString& path, PaletteFormat format);
 void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries);
+// The same entries packed: a colour list is read straight into them, without a string per line.
+TextList readPaletteTexts(const QString& path, PaletteFormat format);
 
 } // namespace chromwick

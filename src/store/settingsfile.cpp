@@ -1,6 +1,7 @@
 #include "store/settingsfile.h"
 
 #include "store/integertext.h"
+#include "store/linetext.h"
 #include "store/storeerror.h"
 
 namespace chromwick {
@@ -33,6 +34,15 @@ QStringList writeSettingsLines(const Settings& settings) {
     if (settings.saveColours)
         lines << settings.colours;
     return lines;
+}
+
+QByteArray writeSettingsFile(const Settings& settings, const TextList& colours) {
+    Settings withoutList = settings;
+    withoutList.colours.clear();
+    QByteArray bytes = writeLineText(writeSettingsLines(withoutList));
+    if (settings.saveColours)
+        appendLineText(bytes, colours);
+    return bytes;
 }
 
 void applySettingsLines(TextList lines, SettingsTarget& target) {

@@ -25,6 +25,10 @@ struct Settings {
 };
 
 QStringList writeSettingsLines(const Settings& settings);
+// The whole file's bytes with the list given packed: lines 1-12 of `settings`, then `colours`
+// when saveColours is set (settings.colours is not read). The same bytes as
+// writeLineText(writeSettingsLines(settings)) with that list, without a copy of it.
+QByteArray writeSettingsFile(const Settings& settings, const TextList& colours);
 
 // What the reader sets, in its order. The window implements it; tests use a plain struct.
 class SettingsTarget {

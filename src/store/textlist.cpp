@@ -73,6 +73,34 @@ void TextList::removeFirst(qsizetype count) {
         end -= removed;
 }
 
+void TextList::reorderRange(qsizetype first, qsizetype last, const std::vector<int>& order) {
+    Q_ASSERT(0 <= first && first <= last && last <= size());
+    Q_ASSERT(qsizetype(order.size()) <= last - first);
+    const qsizetype start = startOf(first);
+    const qsizetype oldLength = startOf(last) - start;
+    qsizetype newLength = 0;
+    for (const int index : order)
+        newLength += at(index).size();
+    QString run;
+    run.reserve(newLength);
+    std::vector<std::uint32_t> runEnds;
+    runEnds.reserve(order.size());
+    for (const int index : order) {
+        run.append(at(index));
+        runEnds.push_back(std::uint32_t(start + run.size()));
+    }
+    m_characters.replace(start, oldLength, run);
+    std::copy(runEnds.begin(), runEnds.end(), m_ends.begin() + first);
+    const auto removed = (last - first) - qsizetype(order.size());
+    if (removed == 0)
+        return;
+    const auto tail =
+        m_ends.erase(m_ends.begin() + first + qsizetype(order.size()), m_ends.begin() + last);
+    const auto shrunk = std::uint32_t(oldLength - newLength);
+    for (auto end = tail; end != m_ends.end(); ++end)
+        *end -= shrunk;
+}
+
 void TextList::clear() {
     m_characters.clear();
     m_ends.clear();

@@ -16,6 +16,8 @@ public:
     explicit TextList(const QStringList& texts);
 
     qsizetype size() const { return qsizetype(m_ends.size()); }
+    // The characters of all texts together.
+    qsizetype characterCount() const { return m_characters.size(); }
     bool isEmpty() const { return m_ends.empty(); }
     // Valid until the list changes.
     QStringView at(qsizetype index) const;
@@ -27,6 +29,11 @@ public:
     void append(const TextList& texts);
     // Drops the first `count` texts in place.
     void removeFirst(qsizetype count);
+    // Gives texts first to last - 1 a new order in place: they become the texts named by
+    // `order` (indices in that range, none twice), in that order; the texts of the range that
+    // `order` leaves out are removed. The texts outside the range keep their places. Costs the
+    // characters of the range, not those of the list.
+    void reorderRange(qsizetype first, qsizetype last, const std::vector<int>& order);
     void clear();
     // Room for that many more texts and characters, so that appending them allocates no more.
     void reserve(qsizetype texts, qsizetype characters);

@@ -11,6 +11,8 @@ private slots:
     void readsLines();
     void writesLines_data();
     void writesLines();
+    void appendsPackedLines_data() { writesLines_data(); }
+    void appendsPackedLines();
 };
 
 void TestLineText::readsLines_data() {
@@ -66,6 +68,18 @@ void TestLineText::writesLines() {
     QCOMPARE(writeLineText(lines), bytes);
     if (readsBack)
         QCOMPARE(readLineText(bytes), lines);
+}
+
+// Packed texts appended after bytes already there: the same lines in the same form.
+void TestLineText::appendsPackedLines() {
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, bytes);
+    QByteArray appended("12\r\n");
+    appendLineText(appended, TextList(lines));
+    QCOMPARE(appended, QByteArray("12\r\n") + bytes);
+    QByteArray alone;
+    appendLineText(alone, TextList(lines));
+    QCOMPARE(alone, bytes);
 }
 
 QTEST_GUILESS_MAIN(TestLineText)

@@ -54,6 +54,10 @@ private slots:
     void malformedFileNamesFileAndLine();
     void missingFileNamesTheFile_data();
     void missingFileNamesTheFile();
+    void packedReadGivesTheSameEntries_data();
+    void packedReadGivesTheSameEntries();
+    void packedReadReportsTheSameErrors_data();
+    void packedReadReportsTheSameErrors();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -194,6 +198,53 @@ void TestPaletteFile::missingFileNamesTheFile() {
     const QString writeMessage =
         storeErrorOf([&] { writePaletteFile(unwritable, format, {"FFFFFF"}); });
     QVERIFY2(writeMessage.contains(unwritable), qPrintable(writeMessage));
+}
+
+void TestPaletteFile::packedReadGivesTheSameEntries_data() {
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QByteArray>("content");
+    const auto colours = PaletteFormat::ColourList;
+    QTest::newRow("colours, CR LF") << colours << QByteArray("FF0000\r\n00FF00\r\n336699\r\n");
+    QTest::newRow("colours, every line end") << colours << QByteArray("a\rb\n\r\nc");
+    QTest::newRow("colours, empty lines") << colours << QByteArray("\r\n\r\nx\r\n\r\n");
+    QTest::newRow("colours, Latin-1") << colours << QByteArray("caf\xe9\r\n\xff\r\n");
+    QTest::newRow("colours, stops at byte 0") << colours << QByteArray("AA\r\nB\0C\r\nD", 11);
+    QTest::newRow("colours, empty file") << colours << QByteArray();
+    QTest::newRow("gimp") << PaletteFormat::Gimp << fixture("three.gpl");
+    QTest::newRow("css") << PaletteFormat::Css << fixture("three.css");
+}
+
+void TestPaletteFile::packedReadGivesTheSameEntries() {
+    QFETCH(PaletteFormat, format);
+    QFETCH(QByteArray, content);
+    const QString path = m_dir->filePath("entries");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    QCOMPARE(readPaletteTexts(path, format).toStringList(), readPaletteFile(path, format));
+}
+
+void TestPaletteFile::packedReadReportsTheSameErrors_data() {
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QString>("fixtureName"); // empty: no such file
+    QTest::newRow("missing colours") << PaletteFormat::ColourList << QString();
+    QTest::newRow("missing gimp") << PaletteFormat::Gimp << QString();
+    QTest::newRow("malformed gimp") << PaletteFormat::Gimp << "bad-channel.gpl";
+}
+
+void TestPaletteFile::packedReadReportsTheSameErrors() {
+    QFETCH(PaletteFormat, format);
+    QFETCH(QString, fixtureName);
+    const QString path = m_dir->filePath("bad");
+    if (!fixtureName.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fixture(fixtureName));
+    }
+    const QString expected = storeErrorOf([&] { readPaletteFile(path, format); });
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(storeErrorOf([&] { readPaletteTexts(path, format); }), expected);
 }
 
 QTEST_APPLESS_MAIN(TestPaletteFile)

@@ -115,6 +115,8 @@ class TestSettingsFile : public QObject {
 private slots:
     void writesGoldenFile_data();
     void writesGoldenFile();
+    void writesPackedListAsGoldenFile_data() { writesGoldenFile_data(); }
+    void writesPackedListAsGoldenFile();
     void appliesLinesInOrder_data();
     void appliesLinesInOrder();
     void readStopsAtNulByte_data();
@@ -142,6 +144,17 @@ void TestSettingsFile::writesGoldenFile() {
     QFile file(QFINDTESTDATA(fixture));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
     QCOMPARE(writeLineText(writeSettingsLines(settings)), file.readAll());
+}
+
+// The list handed over packed writes the same bytes; the value's own list is not read.
+void TestSettingsFile::writesPackedListAsGoldenFile() {
+    QFETCH(Settings, settings);
+    QFETCH(QString, fixture);
+    QFile file(QFINDTESTDATA(fixture));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
+    Settings withOtherList = settings;
+    withOtherList.colours = QStringList{"not", "written"};
+    QCOMPARE(writeSettingsFile(withOtherList, TextList(settings.colours)), file.readAll());
 }
 
 void TestSettingsFile::appliesLinesInOrder_data() {

@@ -16,6 +16,8 @@ private slots:
     void removesFirstTexts();
     void givesRanges_data();
     void givesRanges();
+    void reordersARange_data();
+    void reordersARange();
 };
 
 void TestTextList::keepsTextsAsGiven_data() {
@@ -119,6 +121,48 @@ void TestTextList::givesRanges() {
     QFETCH(QStringList, texts);
     const TextList list(QStringList{"a", "b", "", "d"});
     QCOMPARE(list.toStringList(first, count), texts);
+}
+
+void TestTextList::reordersARange_data() {
+    QTest::addColumn<qsizetype>("first");
+    QTest::addColumn<qsizetype>("last");
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<QStringList>("texts");
+    // The list is {"ab", "", "cde", "f", "gh"}: texts of unequal lengths, one empty.
+    QTest::newRow("nothing") << qsizetype(2) << qsizetype(2) << std::vector<int>{}
+                             << QStringList{"ab", "", "cde", "f", "gh"};
+    QTest::newRow("the same order")
+        << qsizetype(0) << qsizetype(5) << std::vector<int>{0, 1, 2, 3, 4}
+        << QStringList{"ab", "", "cde", "f", "gh"};
+    QTest::newRow("one moved down") << qsizetype(0) << qsizetype(3) << std::vector<int>{1, 2, 0}
+                                    << QStringList{"", "cde", "ab", "f", "gh"};
+    QTest::newRow("one moved up, in the middle")
+        << qsizetype(1) << qsizetype(4) << std::vector<int>{3, 1, 2}
+        << QStringList{"ab", "f", "", "cde", "gh"};
+    QTest::newRow("two swapped at the ends")
+        << qsizetype(0) << qsizetype(5) << std::vector<int>{4, 1, 2, 3, 0}
+        << QStringList{"gh", "", "cde", "f", "ab"};
+    QTest::newRow("reversed tail") << qsizetype(2) << qsizetype(5) << std::vector<int>{4, 3, 2}
+                                   << QStringList{"ab", "", "gh", "f", "cde"};
+    QTest::newRow("some removed, texts after the range")
+        << qsizetype(0) << qsizetype(3) << std::vector<int>{2} << QStringList{"cde", "f", "gh"};
+    QTest::newRow("removed and reordered")
+        << qsizetype(1) << qsizetype(5) << std::vector<int>{4, 2} << QStringList{"ab", "gh", "cde"};
+    QTest::newRow("all removed") << qsizetype(0) << qsizetype(5) << std::vector<int>{}
+                                 << QStringList{};
+}
+
+void TestTextList::reordersARange() {
+    QFETCH(qsizetype, first);
+    QFETCH(qsizetype, last);
+    QFETCH(std::vector<int>, order);
+    QFETCH(QStringList, texts);
+    TextList list(QStringList{"ab", "", "cde", "f", "gh"});
+    list.reorderRange(first, last, order);
+    QCOMPARE(list.toStringList(), texts);
+    QCOMPARE(list, TextList(texts)); // the same characters and ends as a list built afresh
+    list.append(u"ij");              // still whole after the change
+    QCOMPARE(list.toStringList(), texts + QStringList{"ij"});
 }
 
 QTEST_GUILESS_MAIN(TestTextList)

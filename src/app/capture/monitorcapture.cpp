@@ -1,10 +1,21 @@
 #include "app/capture/monitorcapture.h"
 
+#include "app/capture/sharedmemorygrab.h"
+
 #include <QPixmap>
 #include <QScreen>
 
-QImage grabWholeScreen(QScreen* screen) {
+QImage grabScreenMakingRoom(QScreen* screen, const std::function<void()>& makeRoom) {
+    QImage picture = grabThroughSharedMemory(screen, makeRoom);
+    if (!picture.isNull())
+        return picture;
+    if (makeRoom)
+        makeRoom();
     return screen->grabWindow(0).toImage();
+}
+
+QImage grabWholeScreen(QScreen* screen) {
+    return grabScreenMakingRoom(screen, {});
 }
 
 QString captureFailure(const QString& reason) {

@@ -13,7 +13,11 @@ class QScreen;
 // without screen access, for one).
 using ScreenGrabber = std::function<QImage(QScreen*)>;
 
-// The platform's own copy of the monitor.
+// The platform's own copy of the monitor: through shared memory from a local X server, else
+// Qt's grab. `makeRoom` runs once before the pixels are copied: the caller drops the picture
+// the new one replaces, so that the two never take memory at once.
+QImage grabScreenMakingRoom(QScreen* screen, const std::function<void()>& makeRoom);
+// The same with nothing to drop.
 QImage grabWholeScreen(QScreen* screen);
 
 class CaptureError : public std::runtime_error {

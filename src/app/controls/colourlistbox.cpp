@@ -60,6 +60,20 @@ ListState ColourListBox::takeState() {
 
 void ColourListBox::setState(ListState state) {
     m_state = Entries{chromwick::TextList(state.entries), std::move(state.selected), state.current};
+    marksChanged();
+}
+
+void ColourListBox::rearrange(const ListRearrangement& change, ListMarks marks) {
+    if (change.first < change.last)
+        m_state.entries.reorderRange(change.first, change.last, change.order);
+    m_state.selected = std::move(marks.selected);
+    m_state.current = marks.current;
+    marksChanged();
+}
+
+// After the entries or the marks were replaced: the flags fit the entries, the caret lies on
+// one, the count and the range follow.
+void ColourListBox::marksChanged() {
     m_state.selected.resize(std::size_t(count()), 0);
     if (m_state.current >= count())
         m_state.current = count() - 1;
@@ -91,8 +105,12 @@ void ColourListBox::append(chromwick::TextList texts) {
 }
 
 void ColourListBox::setEntries(const QStringList& entries) {
-    m_state.entries = chromwick::TextList(entries);
-    m_state.selected.assign(entries.size(), 0);
+    setEntries(chromwick::TextList(entries));
+}
+
+void ColourListBox::setEntries(chromwick::TextList entries) {
+    m_state.entries = std::move(entries);
+    m_state.selected.assign(std::size_t(m_state.entries.size()), 0);
     m_state.current = -1;
     m_selectionCount = 0;
     m_anchor = -1;

@@ -29,7 +29,14 @@ public:
     // Every entry, or the first `count` of them.
     QStringList entries() const { return m_state.entries.toStringList(); }
     QStringList firstEntries(int count) const { return m_state.entries.toStringList(0, count); }
+    // The texts as kept, without a copy.
+    const chromwick::TextList& texts() const { return m_state.entries; }
+    const std::vector<char>& selectedFlags() const { return m_state.selected; }
     ListState state() const;
+    ListMarks marks() const { return ListMarks{m_state.selected, m_state.current}; }
+    // Reorders the entries as the rules of a reorder gave it and takes the marks they left, in
+    // one step: only the run that changes is moved.
+    void rearrange(const ListRearrangement& change, ListMarks marks);
     // Hands the data out for a reorder; give it back with setState.
     ListState takeState();
     void setState(ListState state);
@@ -38,7 +45,8 @@ public:
     void append(chromwick::TextList texts);
     // Replaces every entry: nothing selected, no current entry.
     void setEntries(const QStringList& entries);
-    void clear() { setEntries({}); }
+    void setEntries(chromwick::TextList entries);
+    void clear() { setEntries(chromwick::TextList()); }
 
     // Selection and caret set by code: no click notification.
     bool isSelected(int index) const;
@@ -87,6 +95,7 @@ protected:
 
 private:
     void updateScrollRange();
+    void marksChanged();
     int visibleRows() const;
     void selectOnly(int index);
     void selectRange(int from, int to, bool clearOthers);

@@ -58,7 +58,6 @@ void cliGradient(const QStringList& arguments, QTextStream&) {
     const int offset = args.given("--offset") ? offsetOf(args.value("--offset")) : 1;
     // The sheet's colours come from the first list entries, in the same way.
     const GradientColours colours = gradientColoursOf(codes, offset);
-    QImage bitmap = blankGradientBitmap(size);
-    paintGradient(bitmap, size, !args.has("--vertical"), colours, offset);
+    const QImage bitmap = gradientBitmap(size, size, !args.has("--vertical"), colours, offset);
     chromwick::writeFileAtomically(cliFilePath(output), bmpFileBytes(bitmap));
 }

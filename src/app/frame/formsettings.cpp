@@ -1,5 +1,6 @@
 #include "app/frame/formsettings.h"
 
+#include "app/controls/colourlistbox.h"
 #include "app/controls/rolechecklist.h"
 #include "app/pages/pagehost.h"
 #include "app/pages/preview/previewpage.h"
@@ -91,8 +92,11 @@ void FormSettingsTarget::appendColours(chromwick::TextList entries) {
     m_preview.appendColours(std::move(entries));
 }
 
-chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
-                                    int activePage) {
+namespace {
+
+// Every setting but the list's entries.
+chromwick::Settings settingsWithoutList(const SafeColoursPage& safe, const PreviewPage& preview,
+                                        int activePage) {
     chromwick::Settings settings;
     for (int role = 0; role < chromwick::kRoleCount; ++role)
         settings.roles[role] = preview.CheckListBox1->checked(role);
@@ -105,7 +109,21 @@ chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPa
     settings.addToPreview = safe.chbAddToPreview->isChecked();
     settings.saveColours = preview.chbSaveColours->isChecked();
     settings.activePage = activePage;
+    return settings;
+}
+
+} // namespace
+
+chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
+                                    int activePage) {
+    chromwick::Settings settings = settingsWithoutList(safe, preview, activePage);
     if (settings.saveColours)
         settings.colours = preview.entries();
     return settings;
+}
+
+QByteArray settingsFileOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
+                               int activePage) {
+    return chromwick::writeSettingsFile(settingsWithoutList(safe, preview, activePage),
+                                        preview.ColorBox1->texts());
 }

@@ -36,3 +36,7 @@ private:
 // The current settings of the pages, the preview list included, with the window's active page.
 chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
                                     int activePage);
+// The bytes of the settings file for them, the list written from where the list keeps it (no
+// copy of a long list at close).
+QByteArray settingsFileOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
+                               int activePage);

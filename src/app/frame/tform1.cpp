@@ -223,8 +223,7 @@ void TForm1::writeSettingsAtClose() {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid() || !storage.isReady())
         return;
-    const QByteArray bytes =
-        chromwick::writeLineText(chromwick::writeSettingsLines(settingsOfForm(*this)));
+    const QByteArray bytes = settingsFileOfPages(*TabSheet1, *TabSheet2, activePageIndex());
     try {
         QDir().mkpath(QFileInfo(settingsFilePath).absolutePath());
         keepUnreadableSettingsFile();

@@ -50,6 +50,35 @@ private slots:
         QCOMPARE(list.state().selected.size(), std::size_t(before + added));
     }
 
+    // Packed or as strings, replacing the entries drops the marks and sets the range once.
+    void replacesEveryEntry_data() {
+        QTest::addColumn<bool>("packed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("packed") << true << 3000;
+        QTest::newRow("strings") << false << 3000;
+        QTest::newRow("packed, none") << true << 0;
+    }
+    void replacesEveryEntry() {
+        QFETCH(bool, packed);
+        QFETCH(int, count);
+        ColourListBox list;
+        list.setMultiSelect(true);
+        list.resize(140, 294);
+        list.setEntries(codes(100, 50)); // more than the list shows: a scroll range
+        list.setSelected(1, true);
+        list.setCurrentIndex(3);
+        QSignalSpy ranges(list.verticalScrollBar(), &QScrollBar::rangeChanged);
+        if (packed)
+            list.setEntries(chromwick::TextList(codes(0, count)));
+        else
+            list.setEntries(codes(0, count));
+        QCOMPARE(ranges.count(), 1);
+        QCOMPARE(list.entries(), codes(0, count));
+        QCOMPARE(list.selectionCount(), 0);
+        QCOMPARE(list.currentIndex(), -1);
+        QCOMPARE(list.selectedFlags(), std::vector<char>(std::size_t(count), 0));
+    }
+
     void givesItsStateOutAndTakesItBack() {
         ColourListBox list;
         list.setMultiSelect(true);

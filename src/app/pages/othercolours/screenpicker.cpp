@@ -35,6 +35,11 @@ ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, An
     createMonitorMenu(page);
     ChromwickTimer2 = new QTimer(this);
     ChromwickTimer2->setInterval(kCaptureDelayMs);
+    // The old picture and the new one never take memory together (a screenshot of a large
+    // screen is hundreds of megabytes); a copy that fails after that leaves no picture.
+    grabber = [this](QScreen* screen) {
+        return grabScreenMakingRoom(screen, [this] { Image1->clearPicture(); });
+    };
     connectHandlers();
     useDesktopCapture(desktopCaptureForSession(this));
 }

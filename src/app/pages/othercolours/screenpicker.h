@@ -35,8 +35,9 @@ public:
     QAction* Monitor2 = nullptr;
     QTimer* ChromwickTimer2 = nullptr;
 
-    // Takes the monitor's picture; tests put a known picture here.
-    ScreenGrabber grabber = grabWholeScreen;
+    // Takes the monitor's picture; tests put a known picture here. The platform's copy drops
+    // the old picture just before the new one is copied.
+    ScreenGrabber grabber;
     // A session whose screen only the desktop's service may see (Wayland) captures through
     // this instead of the grabber; null on X11. The picker owns it; null goes back to the
     // grabber.

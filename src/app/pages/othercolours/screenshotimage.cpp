@@ -16,6 +16,11 @@ void ScreenshotImage::setPicture(const QImage& picture) {
     update();
 }
 
+void ScreenshotImage::clearPicture() {
+    m_picture = QImage();
+    update();
+}
+
 // The widget covers the picture in logical pixels, rounded up so that every device pixel of
 // the picture can be reached.
 void ScreenshotImage::fitToPicture() {

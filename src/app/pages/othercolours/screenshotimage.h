@@ -11,6 +11,8 @@ public:
 
     // Keeps the picture (as 32-bit RGB) and takes its size.
     void setPicture(const QImage& picture);
+    // Lets the picture go (its memory with it, unless held elsewhere); the size stays.
+    void clearPicture();
     const QImage& picture() const { return m_picture; }
 
     // The picture's pixel under a point of this widget; a point has fractional coordinates

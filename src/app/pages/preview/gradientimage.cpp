@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -14,11 +15,58 @@ QRgb rgbOf(chromwick::ColorValue c) {
     return qRgb(chromwick::redOf(c), chromwick::greenOf(c), chromwick::blueOf(c));
 }
 
+QImage newGradientBitmap(QSize requested) {
+    return QImage(std::max(requested.width(), 1), std::max(requested.height(), 1),
+                  QImage::Format_RGB32);
+}
+
+// `count` pixels of one colour, eight at a time: a fixed count the compiler turns into a few
+// vector stores.
+void fillPixels(QRgb* pixels, qsizetype count, QRgb colour) {
+    constexpr qsizetype kBlock = 8;
+    qsizetype done = 0;
+    for (; done + kBlock <= count; done += kBlock)
+        for (qsizetype i = 0; i < kBlock; ++i)
+            pixels[done + i] = colour;
+    for (; done < count; ++done)
+        pixels[done] = colour;
+}
+
+// Writes every pixel of `bitmap` once: the bands where the control covers it (an empty
+// control covers nothing); beyond the control white when `blankRest`, else untouched.
+void paintRows(QImage& bitmap, QSize controlSize, bool horizontal, const GradientColours& colours,
+               int offset, bool blankRest) {
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    const int coveredWidth = std::min(std::max(controlSize.width(), 0), width);
+    const int coveredHeight = std::min(std::max(controlSize.height(), 0), height);
+    const int bandCount = horizontal ? controlSize.height() : controlSize.width();
+    std::vector<QRgb> bands(horizontal ? coveredHeight : coveredWidth);
+    for (int n = 0; n < int(bands.size()); ++n)
+        bands[n] = rgbOf(chromwick::gradientBandColour(n, bandCount, colours.start, colours.middle,
+                                                       colours.end, offset));
+    const QRgb white = qRgb(255, 255, 255);
+    uchar* bits = bitmap.bits();
+    const qsizetype stride = bitmap.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        int painted = 0;
+        if (y < coveredHeight && coveredWidth > 0) {
+            if (horizontal)
+                fillPixels(line, coveredWidth, bands[y]);
+            else
+                std::memcpy(line, bands.data(), std::size_t(coveredWidth) * sizeof(QRgb));
+            painted = coveredWidth;
+        }
+        if (blankRest && painted < width)
+            fillPixels(line + painted, width - painted, white);
+    }
+}
+
 } // namespace
 
 QImage blankGradientBitmap(QSize requested) {
-    QImage bitmap(std::max(requested.width(), 1), std::max(requested.height(), 1),
-                  QImage::Format_RGB32);
+    QImage bitmap = newGradientBitmap(requested);
     bitmap.fill(Qt::white);
     return bitmap;
 }
@@ -29,25 +77,15 @@ void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
         return;
     if (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32)
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
-    const int bandCount = horizontal ? controlSize.height() : controlSize.width();
-    const int width = std::min(controlSize.width(), bitmap.width());
-    const int height = std::min(controlSize.height(), bitmap.height());
-    auto band = [&](int n) {
-        return rgbOf(chromwick::gradientBandColour(n, bandCount, colours.start, colours.middle,
-                                                   colours.end, offset));
-    };
-    if (horizontal) {
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
-            std::fill(line, line + width, band(y));
-        }
-        return;
-    }
-    std::vector<QRgb> row(width);
-    for (int x = 0; x < width; ++x)
-        row[x] = band(x);
-    for (int y = 0; y < height; ++y)
-        std::copy(row.begin(), row.end(), reinterpret_cast<QRgb*>(bitmap.scanLine(y)));
+    paintRows(bitmap, controlSize, horizontal, colours, offset, false);
+}
+
+QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
+                      const GradientColours& colours, int offset) {
+    QImage bitmap = newGradientBitmap(requested);
+    paintRows(bitmap, controlSize.isEmpty() ? QSize() : controlSize, horizontal, colours, offset,
+              true);
+    return bitmap;
 }
 
 QByteArray bmpFileBytes(const QImage& image) {

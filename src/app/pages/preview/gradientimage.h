@@ -14,5 +14,10 @@ QImage blankGradientBitmap(QSize requested);
 void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
                    const GradientColours& colours, int offset);
 
+// A new bitmap of the requested size (as blankGradientBitmap) with the bands of paintGradient in
+// it: the same pixels, each written once.
+QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
+                      const GradientColours& colours, int offset);
+
 // A Windows bitmap file, 24 bits per pixel at 96 dpi. Throws std::runtime_error for a null image.
 QByteArray bmpFileBytes(const QImage& image);

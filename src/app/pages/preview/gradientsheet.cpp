@@ -95,18 +95,21 @@ void GradientSheet::createSizeControls() {
             [this] { m_host.guarded([this] { sbSaveGradientClick(); }); });
 }
 
+// The new bitmap of createBitmap with the bands painted in, each pixel written once.
 void GradientSheet::ViewGradient() {
     const int offset = TrackBar1->value();
     const GradientColours colours = gradientColoursOf(m_list->firstEntries(3), offset);
-    createBitmap();
-    paintGradient(ImageGrad->picture(), ImageGrad->size(), chbHorizGrad->isChecked(), colours,
-                  offset);
-    ImageGrad->update();
+    ImageGrad->setPicture(gradientBitmap(requestedSize(), ImageGrad->size(),
+                                         chbHorizGrad->isChecked(), colours, offset));
 }
 
 // A new blank bitmap of the requested size; the image control keeps its own size.
 void GradientSheet::createBitmap() {
-    ImageGrad->setPicture(blankGradientBitmap(QSize(UpDown1->position(), UpDown2->position())));
+    ImageGrad->setPicture(blankGradientBitmap(requestedSize()));
+}
+
+QSize GradientSheet::requestedSize() const {
+    return QSize(UpDown1->position(), UpDown2->position());
 }
 
 void GradientSheet::SpeedButton2Click() {

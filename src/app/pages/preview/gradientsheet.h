@@ -48,6 +48,8 @@ public:
 
 private:
     void createSizeControls();
+    // The positions of the size up-downs.
+    QSize requestedSize() const;
 
     PageHost& m_host;
     const ColourListBox* m_list;

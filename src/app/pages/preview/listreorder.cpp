@@ -1,105 +1,150 @@
 #include "app/pages/preview/listreorder.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
-// Moves entry `from` to index `to`: the others keep their order. The moved entry is unselected;
-// a move onto its own index is no move and changes nothing, its selected flag included.
-void moveEntry(ListState& list, int from, int to) {
-    if (from == to)
-        return;
-    list.entries.move(from, to);
-    auto first = list.selected.begin();
-    if (from < to)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else
-        std::rotate(first + to, first + from, first + from + 1);
-    list.selected[to] = 0;
+// The indices first to last - 1 in order: the run of a rearrangement before it changes.
+ListRearrangement unchangedRun(int first, int last) {
+    ListRearrangement change{first, last, std::vector<int>(std::size_t(last - first))};
+    std::iota(change.order.begin(), change.order.end(), first);
+    return change;
 }
 
-void swapTexts(ListState& list, int a, int b) {
-    const QString text = list.entries.at(a);
-    list.entries[a] = list.entries.at(b);
-    list.entries[b] = text;
-    list.selected[a] = 0;
-    list.selected[b] = 0;
+// Moves entry `from` to index `to`: the others keep their order. The moved entry is unselected;
+// a move onto its own index is no move and changes nothing, its selected flag included.
+ListRearrangement moveEntry(ListMarks& marks, int from, int to) {
+    if (from == to)
+        return {};
+    ListRearrangement change = unchangedRun(std::min(from, to), std::max(from, to) + 1);
+    auto order = change.order.begin();
+    auto flags = marks.selected.begin() + change.first;
+    const int length = change.last - change.first;
+    if (from < to) {
+        std::rotate(order, order + 1, order + length);
+        std::rotate(flags, flags + 1, flags + length);
+    } else {
+        std::rotate(order, order + length - 1, order + length);
+        std::rotate(flags, flags + length - 1, flags + length);
+    }
+    marks.selected[std::size_t(to)] = 0;
+    return change;
+}
+
+ListRearrangement swapTexts(ListMarks& marks, int a, int b) {
+    marks.selected[std::size_t(a)] = 0;
+    marks.selected[std::size_t(b)] = 0;
+    if (a == b)
+        return {};
+    ListRearrangement change = unchangedRun(std::min(a, b), std::max(a, b) + 1);
+    std::swap(change.order.front(), change.order.back());
+    return change;
 }
 
 // The block of selected entries goes before entry `anchor` (its index in the old list; the
-// size for "at the end"); every other entry keeps its order. Linear in the list's length.
-void moveBlockBefore(ListState& list, int anchor) {
-    const int size = int(list.entries.size());
-    QStringList before, block, after;
-    before.reserve(size);
-    block.reserve(size);
-    after.reserve(size);
-    int currentPlace = -1; // 0 before, 1 in the block, 2 after; with its rank there
-    int currentRank = 0;
-    for (int i = 0; i < size; ++i) {
-        QStringList& part = list.selected[i] ? block : (i < anchor ? before : after);
-        if (i == list.current) {
-            currentPlace = list.selected[i] ? 1 : (i < anchor ? 0 : 2);
-            currentRank = int(part.size());
-        }
-        part.append(list.entries.at(i));
+// size for "at the end"); every other entry keeps its order. Only the run from the first of the
+// block and the anchor to the last of them changes; its length is all this costs.
+ListRearrangement moveBlockBefore(ListMarks& marks, int anchor) {
+    const int size = int(marks.selected.size());
+    const auto isSelected = [&](int i) { return marks.selected[std::size_t(i)] != 0; };
+    int first = 0;
+    while (first < size && !isSelected(first))
+        ++first;
+    int last = size;
+    while (last > 0 && !isSelected(last - 1))
+        --last;
+    first = std::min(first, anchor);
+    last = std::max(last, anchor);
+    ListRearrangement change{first, last, {}};
+    change.order.reserve(std::size_t(last - first));
+    for (int i = first; i < anchor; ++i)
+        if (!isSelected(i))
+            change.order.push_back(i);
+    for (int i = first; i < last; ++i)
+        if (isSelected(i))
+            change.order.push_back(i);
+    for (int i = anchor; i < last; ++i)
+        if (!isSelected(i))
+            change.order.push_back(i);
+    if (marks.current >= first && marks.current < last) {
+        const auto place = std::find(change.order.begin(), change.order.end(), marks.current);
+        marks.current = first + int(place - change.order.begin());
     }
-    if (currentPlace == 1)
-        list.current = int(before.size()) + currentRank;
-    else if (currentPlace == 2)
-        list.current = int(before.size() + block.size()) + currentRank;
-    else
-        list.current = currentRank;
-    before.append(block);
-    before.append(after);
-    list.entries = std::move(before);
-    std::fill(list.selected.begin(), list.selected.end(), 0);
+    std::fill(marks.selected.begin(), marks.selected.end(), 0);
+    return change;
+}
+
+} // namespace
+
+ListRearrangement dropOrder(ListMarks& marks, int target, int labelled) {
+    const int size = int(marks.selected.size());
+    const int current = marks.current;
+    if (current < 0 || current >= size || target < 0 || target >= size)
+        return {};
+    const auto selectedCount =
+        std::count_if(marks.selected.begin(), marks.selected.end(), [](char s) { return s != 0; });
+    if (selectedCount < 2) {
+        marks.current = target;
+        if (current < labelled || target < labelled)
+            return swapTexts(marks, current, target);
+        return moveEntry(marks, current, target);
+    }
+    if (target < current) {
+        int anchor = target;
+        while (anchor < size && marks.selected[std::size_t(anchor)])
+            ++anchor;
+        return moveBlockBefore(marks, anchor);
+    }
+    int anchor = target;
+    while (anchor >= 0 && marks.selected[std::size_t(anchor)])
+        --anchor;
+    return moveBlockBefore(marks, anchor + 1);
+}
+
+ListRearrangement removalOrder(ListMarks& marks) {
+    const int size = int(marks.selected.size());
+    const auto firstRemoved =
+        std::find_if(marks.selected.begin(), marks.selected.end(), [](char s) { return s != 0; });
+    if (firstRemoved == marks.selected.end())
+        return {};
+    ListRearrangement change{int(firstRemoved - marks.selected.begin()), size, {}};
+    for (int i = change.first; i < size; ++i)
+        if (!marks.selected[std::size_t(i)])
+            change.order.push_back(i);
+    const int left = change.first + int(change.order.size());
+    marks.current = std::min(change.first, left - 1);
+    marks.selected.assign(std::size_t(left), 0);
+    return change;
+}
+
+void rearrange(QStringList& entries, const ListRearrangement& change) {
+    QStringList run;
+    run.reserve(qsizetype(change.order.size()));
+    for (const int index : change.order)
+        run.append(entries.at(index));
+    for (qsizetype i = 0; i < run.size(); ++i)
+        entries[change.first + i] = run.at(i);
+    entries.remove(change.first + run.size(), change.last - change.first - run.size());
+}
+
+namespace {
+
+// Runs a rule on the marks of plain list data and applies the order it gives to the texts.
+template <typename Rule> void applyToState(ListState& list, Rule&& rule) {
+    ListMarks marks{std::move(list.selected), list.current};
+    const ListRearrangement change = rule(marks);
+    rearrange(list.entries, change);
+    list.selected = std::move(marks.selected);
+    list.current = marks.current;
 }
 
 } // namespace
 
 void dropEntries(ListState& list, int target, int labelled) {
-    const int size = int(list.entries.size());
-    const int current = list.current;
-    if (current < 0 || current >= size || target < 0 || target >= size)
-        return;
-    const auto selectedCount =
-        std::count_if(list.selected.begin(), list.selected.end(), [](char s) { return s != 0; });
-    if (selectedCount < 2) {
-        if (current < labelled || target < labelled)
-            swapTexts(list, current, target);
-        else
-            moveEntry(list, current, target);
-        list.current = target;
-        return;
-    }
-    if (target < current) {
-        int anchor = target;
-        while (anchor < size && list.selected[anchor])
-            ++anchor;
-        moveBlockBefore(list, anchor);
-    } else {
-        int anchor = target;
-        while (anchor >= 0 && list.selected[anchor])
-            --anchor;
-        moveBlockBefore(list, anchor + 1);
-    }
+    applyToState(list, [&](ListMarks& marks) { return dropOrder(marks, target, labelled); });
 }
 
 void removeSelectedEntries(ListState& list) {
-    const int size = int(list.entries.size());
-    QStringList kept;
-    kept.reserve(size);
-    int firstRemoved = -1;
-    for (int i = 0; i < size; ++i) {
-        if (!list.selected[i])
-            kept.append(list.entries.at(i));
-        else if (firstRemoved < 0)
-            firstRemoved = i;
-    }
-    if (firstRemoved >= 0) {
-        list.entries = std::move(kept);
-        list.current = std::min(firstRemoved, int(list.entries.size()) - 1);
-    }
-    list.selected.assign(list.entries.size(), 0);
+    applyToState(list, [](ListMarks& marks) { return removalOrder(marks); });
 }

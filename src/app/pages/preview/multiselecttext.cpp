@@ -1,17 +1,34 @@
 #include "app/pages/preview/multiselecttext.h"
 
-QString multiSelectText(const QStringList& entries, const std::vector<char>& selected,
-                        const QString& separator) {
+namespace {
+
+template <typename Entries>
+QString joinSelected(const Entries& entries, const std::vector<char>& selected,
+                     const QString& separator) {
     QString text;
     bool first = true;
     for (int i = 0; i < int(entries.size()) && i < int(selected.size()); ++i) {
-        if (!selected[i])
+        if (!selected[std::size_t(i)])
             continue;
-        text += "#" + entries.at(i) + (first ? QStringLiteral(" /* ") : separator);
+        text += u'#';
+        text += entries.at(i);
+        text += first ? QStringLiteral(" /* ") : separator;
         first = false;
     }
     text.chop(separator.size());
     if (entries.size() > 1)
-        text += " */";
+        text += QStringLiteral(" */");
     return text;
+}
+
+} // namespace
+
+QString multiSelectText(const QStringList& entries, const std::vector<char>& selected,
+                        const QString& separator) {
+    return joinSelected(entries, selected, separator);
+}
+
+QString multiSelectText(const chromwick::TextList& entries, const std::vector<char>& selected,
+                        const QString& separator) {
+    return joinSelected(entries, selected, separator);
 }

@@ -271,8 +271,7 @@ QString PreviewPage::entryAt(int index) const {
 }
 
 QString PreviewPage::GetMultiSelectList() const {
-    const ListState list = ColorBox1->state();
-    return multiSelectText(list.entries, list.selected, m_host.copySeparator());
+    return multiSelectText(ColorBox1->texts(), ColorBox1->selectedFlags(), m_host.copySeparator());
 }
 
 // --- the preview list ---
@@ -326,9 +325,9 @@ void PreviewPage::ColorBox1DragDrop(const QPoint& pos) {
     const int target = ColorBox1->itemAtPos(pos);
     if (target < 0)
         return;
-    ListState state = ColorBox1->takeState();
-    dropEntries(state, target, int(ListBox1.size()));
-    ColorBox1->setState(std::move(state));
+    ListMarks marks = ColorBox1->marks();
+    const ListRearrangement change = dropOrder(marks, target, int(ListBox1.size()));
+    ColorBox1->rearrange(change, std::move(marks));
     clearEntryDetails();
     setListCommandsEnabled(false);
     UpdateExample();
@@ -353,9 +352,9 @@ void PreviewPage::sbActMenuListClick() {
 void PreviewPage::DeleteSelected1Click() {
     if (m_host.activePageIndex() != 1 || ColorBox1->currentIndex() < 0)
         return;
-    ListState state = ColorBox1->takeState();
-    removeSelectedEntries(state);
-    ColorBox1->setState(std::move(state));
+    ListMarks marks = ColorBox1->marks();
+    const ListRearrangement change = removalOrder(marks);
+    ColorBox1->rearrange(change, std::move(marks));
     UpdateExample(); // also repaints the list
     setListCommandsEnabled(false);
     clearEntryDetails();
@@ -375,9 +374,9 @@ void PreviewPage::Open1Click() {
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
-    const QStringList lines =
-        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
-    ColorBox1->setEntries(lines);
+    chromwick::TextList lines =
+        chromwick::readPaletteTexts(path, chromwick::paletteFormatFor(path, filter));
+    ColorBox1->setEntries(std::move(lines));
     UpdateExample();
 }
 

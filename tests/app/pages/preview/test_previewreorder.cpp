@@ -64,6 +64,11 @@ private slots:
     void removeSelected();
     void multiSelectText_data();
     void multiSelectText();
+    void packedTextsGiveTheSameCopyText_data() { multiSelectText_data(); }
+    void packedTextsGiveTheSameCopyText();
+    void packedTextsFollowTheSameOrder();
+    void onlyTheRunThatChangesIsRearranged_data();
+    void onlyTheRunThatChangesIsRearranged();
 };
 
 void TestPreviewReorder::drop_data() {
@@ -300,6 +305,84 @@ void TestPreviewReorder::multiSelectText() {
     for (int i : selected)
         flags[i] = 1;
     QCOMPARE(::multiSelectText(entries, flags, " "), expected);
+}
+
+void TestPreviewReorder::packedTextsGiveTheSameCopyText() {
+    QFETCH(QStringList, entries);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, expected);
+
+    std::vector<char> flags(entries.size(), 0);
+    for (int i : selected)
+        flags[i] = 1;
+    QCOMPARE(::multiSelectText(chromwick::TextList(entries), flags, " "), expected);
+}
+
+// The order a rule gives, applied to packed texts (as the list control keeps them), equals the
+// rule applied to plain texts: every drop and removal on lists of up to six entries whose texts
+// differ in length.
+void TestPreviewReorder::packedTextsFollowTheSameOrder() {
+    const QStringList all{"A", "", "CCC", "DD", "EEEEE", "F"};
+    for (int size = 1; size <= 6; ++size) {
+        const QStringList texts = all.mid(0, size);
+        for (int mask = 0; mask < (1 << size); ++mask) {
+            std::vector<char> flags(std::size_t(size), 0);
+            for (int i = 0; i < size; ++i)
+                flags[std::size_t(i)] = (mask >> i) & 1;
+            for (int c = 0; c < size; ++c) {
+                const auto check = [&](const auto& rule, const ListState& plain) {
+                    ListMarks marks{flags, c};
+                    const ListRearrangement change = rule(marks);
+                    chromwick::TextList packed(texts);
+                    if (change.first < change.last)
+                        packed.reorderRange(change.first, change.last, change.order);
+                    QCOMPARE(packed.toStringList(), plain.entries);
+                    QCOMPARE(marks.selected, plain.selected);
+                    QCOMPARE(marks.current, plain.current);
+                };
+                for (int t = 0; t < size; ++t) {
+                    for (int labelled = 0; labelled <= 2; ++labelled) {
+                        ListState plain{texts, flags, c};
+                        dropEntries(plain, t, labelled);
+                        check([&](ListMarks& m) { return dropOrder(m, t, labelled); }, plain);
+                    }
+                }
+                ListState plain{texts, flags, c};
+                removeSelectedEntries(plain);
+                check([](ListMarks& m) { return removalOrder(m); }, plain);
+            }
+        }
+    }
+}
+
+void TestPreviewReorder::onlyTheRunThatChangesIsRearranged_data() {
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // Ten entries, none labelled.
+    QTest::newRow("single move down") << "" << 2 << 5 << 2 << 6;
+    QTest::newRow("single move up") << "" << 7 << 3 << 3 << 8;
+    QTest::newRow("single on itself") << "" << 4 << 4 << 0 << 0;
+    QTest::newRow("block down") << "23" << 3 << 6 << 2 << 7;
+    QTest::newRow("block up, apart") << "57" << 7 << 1 << 1 << 8;
+}
+
+// A drop near the top of a long list moves the entries between, not the list.
+void TestPreviewReorder::onlyTheRunThatChangesIsRearranged() {
+    QFETCH(QString, selected);
+    QFETCH(int, current);
+    QFETCH(int, target);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    ListMarks marks{std::vector<char>(10, 0), current};
+    for (QChar index : selected)
+        marks.selected[std::size_t(index.digitValue())] = 1;
+    const ListRearrangement change = dropOrder(marks, target, 0);
+    QCOMPARE(change.first, first);
+    QCOMPARE(change.last, last);
+    QCOMPARE(int(change.order.size()), last - first);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewReorder)
