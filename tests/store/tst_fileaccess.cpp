@@ -1,6 +1,6 @@
 // Which paths the program reads and writes: regular files, links to them and new files only;
 // never a device, FIFO, socket or folder, and nothing beyond the size limit.
-#include "specialfiles.h"
+#include "filekinds.h"
 #include "store/fileaccess.h"
 #include "store/storeerror.h"
 
@@ -47,20 +47,7 @@ private slots:
                                  << "No such file or directory";
         QTest::newRow("dangling link") << "link:missing"
                                        << "No such file or directory";
-        QTest::newRow("folder") << "folder"
-                                << "It is a folder, not a regular file.";
-        QTest::newRow("FIFO") << "fifo"
-                              << "It is a FIFO, not a regular file.";
-        QTest::newRow("link to a FIFO") << "link:fifo"
-                                        << "It is a link to a FIFO, not to a "
-                                           "regular file.";
-        QTest::newRow("socket") << "socket"
-                                << "It is a socket, not a regular file.";
-        QTest::newRow("link to a device")
-            << "link:device"
-            << "It is a link to a character device, not to a regular file.";
-        QTest::newRow("loop of links") << "loop"
-                                       << "Too many levels of symbolic links";
+        addRefusalRows({"folder", "fifo", "link:fifo", "socket", "link:device", "loop"});
     }
     void readsRegularFilesOnly() {
         QFETCH(QString, what);
@@ -124,26 +111,8 @@ private slots:
                                        << "";
         QTest::newRow("dangling link into a missing folder") << "link:missing-folder"
                                                              << "No such file or directory";
-        QTest::newRow("folder") << "folder"
-                                << "It is a folder, not a regular file.";
-        QTest::newRow("link to a folder") << "link:folder"
-                                          << "It is a link to a folder, not to a regular file.";
-        QTest::newRow("FIFO") << "fifo"
-                              << "It is a FIFO, not a regular file.";
-        QTest::newRow("link to a FIFO") << "link:fifo"
-                                        << "It is a link to a FIFO, not to a regular file.";
-        QTest::newRow("socket") << "socket"
-                                << "It is a socket, not a regular file.";
-        QTest::newRow("device") << "device"
-                                << "It is a character device, not a regular file.";
-        QTest::newRow("link to a device")
-            << "link:device"
-            << "It is a link to a character device, not to a regular file.";
-        QTest::newRow("chain of links to a device")
-            << "link:link:device"
-            << "It is a link to a character device, not to a regular file.";
-        QTest::newRow("loop of links") << "loop"
-                                       << "Too many levels of symbolic links";
+        addRefusalRows({"folder", "link:folder", "fifo", "link:fifo", "socket", "device",
+                        "link:device", "link:link:device", "loop"});
     }
     void writesRegularAndNewFilesOnly() {
         QFETCH(QString, what);

@@ -4,8 +4,8 @@
 #include "app/controls/colourlistbox.h"
 #include "app/frame/formsettings.h"
 #include "app/pages/preview/previewpage.h"
+#include "filekinds.h"
 #include "formfixture.h"
-#include "specialfiles.h"
 #include "store/fileaccess.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
@@ -57,20 +57,12 @@ class TestSettingsFiles : public QObject {
 private slots:
     // Nothing but a regular file is read, and nothing but a regular file is replaced: the start
     // shows the box, the close leaves the path and what it links to as they were.
-    void specialFilesAreNeitherReadNorReplaced_data() {
+    void nonRegularFilesAreNeitherReadNorReplaced_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("FIFO") << "fifo"
-                              << "It is a FIFO, not a regular file.";
-        QTest::newRow("link to a FIFO") << "link:fifo"
-                                        << "It is a link to a FIFO, not to a regular file.";
-        QTest::newRow("socket") << "socket"
-                                << "It is a socket, not a regular file.";
-        QTest::newRow("link to a device")
-            << "link:device"
-            << "It is a link to a character device, not to a regular file.";
+        addRefusalRows({"fifo", "link:fifo", "socket", "link:device"});
     }
-    void specialFilesAreNeitherReadNorReplaced() {
+    void nonRegularFilesAreNeitherReadNorReplaced() {
         QFETCH(QString, what);
         QFETCH(QString, reason);
         if (needsRoot(what) && ::geteuid() != 0)

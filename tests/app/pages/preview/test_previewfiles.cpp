@@ -2,9 +2,9 @@
 // only regular files are read or replaced (links to them are followed), nothing beyond the size
 // limit is read; a refusal is the standard error box naming the path and the reason.
 #include "app/pages/preview/gradientsheet.h"
+#include "filekinds.h"
 #include "formfixture.h"
 #include "previewhelpers.h"
-#include "specialfiles.h"
 #include "store/fileaccess.h"
 
 #include <QTabBar>
@@ -37,17 +37,7 @@ private slots:
     void openReadsRegularFilesOnly_data() {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("FIFO") << "fifo"
-                              << "It is a FIFO, not a regular file.";
-        QTest::newRow("link to a FIFO") << "link:fifo"
-                                        << "It is a link to a FIFO, not to a regular file.";
-        QTest::newRow("socket") << "socket"
-                                << "It is a socket, not a regular file.";
-        QTest::newRow("folder") << "folder"
-                                << "It is a folder, not a regular file.";
-        QTest::newRow("link to a device")
-            << "link:device"
-            << "It is a link to a character device, not to a regular file.";
+        addRefusalRows({"fifo", "link:fifo", "socket", "folder", "link:device"});
         QTest::newRow("beyond the limit") << "sparse"
                                           << "The file is larger than the limit of 256 MiB.";
         QTest::newRow("link to the zero device")
@@ -107,15 +97,11 @@ private slots:
             row("dangling link", "link:missing", "");
             row("dangling link into a missing folder", "link:missing-folder",
                 "No such file or directory");
-            row("FIFO", "fifo", "It is a FIFO, not a regular file.");
-            row("link to a FIFO", "link:fifo", "It is a link to a FIFO, not to a regular file.");
-            row("socket", "socket", "It is a socket, not a regular file.");
-            row("folder", "folder", "It is a folder, not a regular file.");
-            row("link to a folder", "link:folder",
-                "It is a link to a folder, not to a regular file.");
-            row("device", "device", "It is a character device, not a regular file.");
-            row("link to a device", "link:device",
-                "It is a link to a character device, not to a regular file.");
+            for (const char* what : {"fifo", "link:fifo", "socket", "folder", "link:folder",
+                                     "device", "link:device"}) {
+                const Refusal& refusal = refusalOf(what);
+                row(refusal.row, refusal.what, refusal.reason);
+            }
         }
     }
     void savesReplaceRegularFilesOnly() {

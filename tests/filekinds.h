@@ -1,11 +1,13 @@
 #pragma once
-// Special files for the tests of what the program reads and writes: FIFOs, sockets, device
+// Files of every kind for the tests of what the program reads and writes: FIFOs, sockets, device
 // nodes, links, sparse files.
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -84,4 +86,40 @@ inline QByteArray contentOf(const QString& path) {
 inline bool makeSparseFile(const QString& path, qint64 size) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// What the program says when it refuses to read or replace a path holding something other than
+// a regular file: the tests' row name, the thing made by makeThing, the reason in the message.
+struct Refusal {
+    const char* row;
+    const char* what;
+    const char* reason;
+};
+inline constexpr Refusal kRefusals[] = {
+    {"folder", "folder", "It is a folder, not a regular file."},
+    {"link to a folder", "link:folder", "It is a link to a folder, not to a regular file."},
+    {"FIFO", "fifo", "It is a FIFO, not a regular file."},
+    {"link to a FIFO", "link:fifo", "It is a link to a FIFO, not to a regular file."},
+    {"socket", "socket", "It is a socket, not a regular file."},
+    {"device", "device", "It is a character device, not a regular file."},
+    {"link to a device", "link:device",
+     "It is a link to a character device, not to a regular file."},
+    {"chain of links to a device", "link:link:device",
+     "It is a link to a character device, not to a regular file."},
+    {"loop of links", "loop", "Too many levels of symbolic links"},
+};
+
+inline const Refusal& refusalOf(const QString& what) {
+    for (const Refusal& refusal : kRefusals)
+        if (what == QLatin1String(refusal.what))
+            return refusal;
+    qFatal("no refusal for %s", qPrintable(what));
+}
+
+// Rows of a table with the columns "what" and "reason", one per refused thing.
+inline void addRefusalRows(std::initializer_list<const char*> whats) {
+    for (const char* what : whats) {
+        const Refusal& refusal = refusalOf(what);
+        QTest::newRow(refusal.row) << QString(refusal.what) << QString(refusal.reason);
+    }
 }
