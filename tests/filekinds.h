@@ -1,6 +1,8 @@
 #pragma once
 // Files of every kind for the tests of what the program reads and writes: FIFOs, sockets, device
 // nodes, links, sparse files.
+#include "filecontent.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -76,11 +78,6 @@ inline QString kindOf(const QString& path) {
     if (S_ISCHR(status.st_mode))
         return "device";
     return "other";
-}
-
-inline QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 inline bool makeSparseFile(const QString& path, qint64 size) {

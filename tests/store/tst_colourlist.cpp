@@ -1,3 +1,4 @@
+#include "filecontent.h"
 #include "store/colourlist.h"
 #include "store/storeerror.h"
 
@@ -13,25 +14,10 @@ using namespace chromwick;
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void putContent(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The message of the StoreError that call throws; empty when it throws none.
-template <typename Call> QString storeErrorOf(Call call) {
-    try {
-        call();
-    } catch (const StoreError& error) {
-        return error.message();
-    }
-    return {};
 }
 
 } // namespace

@@ -13,19 +13,6 @@
 
 using namespace chromwick;
 
-namespace {
-
-template <typename Call> QString storeErrorOf(Call call) {
-    try {
-        call();
-    } catch (const StoreError& error) {
-        return error.message();
-    }
-    return {};
-}
-
-} // namespace
-
 class TestFileAccess : public QObject {
     Q_OBJECT
 private slots:

@@ -1,5 +1,6 @@
 // Colour lists in files: which format a name and a chosen filter give, and reading and writing
 // each format through files, with errors naming the file (and for a malformed palette the line).
+#include "filecontent.h"
 #include "store/colourlist.h"
 #include "store/palettefile.h"
 #include "store/storeerror.h"
@@ -15,22 +16,8 @@ Q_DECLARE_METATYPE(chromwick::PaletteFormat)
 
 namespace {
 
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 QByteArray fixture(const QString& name) {
     return contentOf(QFINDTESTDATA("data/" + name));
-}
-
-template <typename Call> QString storeErrorOf(Call call) {
-    try {
-        call();
-    } catch (const StoreError& error) {
-        return error.message();
-    }
-    return {};
 }
 
 const QStringList kThree{"FF0000", "00FF00", "336699"};
