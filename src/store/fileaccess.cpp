@@ -21,11 +21,6 @@ QString nativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-StoreError fileError(const char* action, const QString& path, const QString& reason) {
-    return StoreError(QStringLiteral("Cannot %1 file \"%2\". %3")
-                          .arg(QLatin1String(action), nativePath(path), reason));
-}
-
 QString systemReason(int error) {
     return qt_error_string(error);
 }
@@ -99,6 +94,11 @@ QByteArray folderOf(const QByteArray& nativeName) {
 }
 
 } // namespace
+
+StoreError fileError(const char* action, const QString& path, const QString& reason) {
+    return StoreError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                          .arg(QLatin1String(action), nativePath(path), reason));
+}
 
 QByteArray readFileBytes(const QString& path) {
     const QByteArray nativeName = QFile::encodeName(path);

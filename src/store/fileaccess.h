@@ -6,6 +6,8 @@
 // Reading follows it; writing follows it when that end is a regular file or does not exist yet
 // (the file is then created there, if its folder allows it). Anything else at the path or at the
 // end of its links (a folder, a device, a FIFO, a socket) is neither read nor written.
+#include "store/storeerror.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,9 @@ namespace chromwick {
 
 // The largest file the program reads, far beyond any settings or colour list file.
 inline constexpr qint64 kMaxReadBytes = qint64(256) * 1024 * 1024;
+
+// "Cannot <action> file "<path>". <reason>", the message of every file error.
+StoreError fileError(const char* action, const QString& path, const QString& reason);
 
 // The whole file. Throws StoreError "Cannot open file "<path>". <reason>" for a missing or
 // unreadable file, one that is not a regular file (never opened in a way that could block) and

@@ -20,10 +20,9 @@ QStringList readPalette(const QString& path, QStringList (*reader)(const QByteAr
     try {
         return reader(bytes);
     } catch (const PaletteSyntaxError& error) {
-        throw StoreError(QStringLiteral("Cannot read file \"%1\". Line %2: %3")
-                             .arg(QDir::toNativeSeparators(path))
-                             .arg(error.line())
-                             .arg(error.reason()));
+        throw fileError(
+            "read", path,
+            QStringLiteral("Line %1: %2").arg(QString::number(error.line()), error.reason()));
     }
 }
 

@@ -158,7 +158,7 @@ void TestPaletteFile::convertsThroughEveryFormat() {
 }
 
 void TestPaletteFile::malformedFileNamesFileAndLine() {
-    const QString path = m_dir->filePath("bad palette.gpl");
+    const QString path = m_dir->filePath("bad palette %2.gpl"); // a placeholder stays as it is
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(fixture("bad-channel.gpl"));

@@ -31,14 +31,15 @@ QSize sizeOf(const QString& text) {
         if (width && height)
             return QSize(*width, *height);
     }
-    throw CliInputError(
-        QStringLiteral("'%1' is not a size: WIDTHxHEIGHT, each 1 to %2").arg(text).arg(kMaxSide));
+    throw CliInputError(QStringLiteral("'%1' is not a size: WIDTHxHEIGHT, each 1 to %2")
+                            .arg(text, QString::number(kMaxSide)));
 }
 
 int offsetOf(const QString& text) {
     if (const std::optional<int> offset = numberIn(text, 1, kMaxOffset))
         return *offset;
-    throw CliInputError(QStringLiteral("'%1' is not an offset: 1 to %2").arg(text).arg(kMaxOffset));
+    throw CliInputError(
+        QStringLiteral("'%1' is not an offset: 1 to %2").arg(text, QString::number(kMaxOffset)));
 }
 
 } // namespace

@@ -139,6 +139,9 @@ void TestCli::commands_data() {
     QTest::newRow("gradient offset 6")
         << QStringList{"gradient", "FF0000", "00FF00", "--offset", "6", "-o", "x.bmp"} << 1 << none
         << "chromwick gradient: '6' is not an offset: 1 to 5\n";
+    QTest::newRow("gradient size holding a placeholder")
+        << QStringList{"gradient", "FF0000", "00FF00", "--size", "%2", "-o", "x.bmp"} << 1 << none
+        << "chromwick gradient: '%2' is not a size: WIDTHxHEIGHT, each 1 to 2000\n";
     QTest::newRow("gradient offset in words")
         << QStringList{"gradient", "FF0000", "00FF00", "--offset", "two", "-o", "x.bmp"} << 1
         << none << "~'two' is not an offset";
