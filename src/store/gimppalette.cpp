@@ -11,7 +11,7 @@ namespace chromwick {
 
 namespace {
 
-const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 const QString kHeader = QStringLiteral("GIMP Palette");
 
 bool isBlank(QChar c) {

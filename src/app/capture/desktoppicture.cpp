@@ -23,9 +23,9 @@ int scaled(int logical, double scale) {
 } // namespace
 
 QImage cutMonitor(const QImage& desktop, const MonitorLayout& monitors, int index) {
-    const QString monitor = QStringLiteral("monitor %1").arg(index + 1);
     if (index < 0 || index >= monitors.geometries.size() || index >= monitors.ratios.size())
-        fail(monitor + " is not connected.");
+        throw CaptureError(monitorNotConnected(index).toStdString());
+    const QString monitor = QStringLiteral("monitor %1").arg(index + 1);
     const QRect desk = boundingBox(monitors.geometries);
     if (desktop.isNull() || desk.isEmpty())
         fail("the screenshot service gave an empty picture.");

@@ -6,11 +6,16 @@
 #include <QScreen>
 
 QImage grabScreenMakingRoom(QScreen* screen, const std::function<void()>& makeRoom) {
-    QImage picture = grabThroughSharedMemory(screen, makeRoom);
+    bool roomMade = false;
+    const auto makeRoomOnce = [&] {
+        if (makeRoom && !roomMade)
+            makeRoom();
+        roomMade = true;
+    };
+    QImage picture = grabThroughSharedMemory(screen, makeRoomOnce);
     if (!picture.isNull())
         return picture;
-    if (makeRoom)
-        makeRoom();
+    makeRoomOnce();
     return screen->grabWindow(0).toImage();
 }
 
@@ -22,10 +27,14 @@ QString captureFailure(const QString& reason) {
     return QStringLiteral("The screen could not be captured: ") + reason;
 }
 
+QString monitorNotConnected(int index) {
+    return captureFailure(QStringLiteral("monitor %1 is not connected.").arg(index + 1));
+}
+
 QImage captureMonitor(const QList<QScreen*>& screens, int index, const ScreenGrabber& grab) {
     const QString monitor = QStringLiteral("monitor %1").arg(index + 1);
     if (index < 0 || index >= screens.size())
-        throw CaptureError(captureFailure(monitor + " is not connected.").toStdString());
+        throw CaptureError(monitorNotConnected(index).toStdString());
     const QImage picture = grab ? grab(screens.at(index)) : QImage();
     if (picture.isNull())
         throw CaptureError(

@@ -31,6 +31,8 @@ QImage captureMonitor(const QList<QScreen*>& screens, int index, const ScreenGra
 
 // "The screen could not be captured: " + reason.
 QString captureFailure(const QString& reason);
+// The whole message for a monitor index (from 0) that is not connected.
+QString monitorNotConnected(int index);
 
 // How this session lets a program see the screen.
 enum class CaptureBackend {

@@ -15,8 +15,7 @@ void PortalCapture::start(const MonitorLayout& monitors, int index) {
     if (m_portal->isBusy())
         return;
     if (index < 0 || index >= monitors.geometries.size()) {
-        const QString message =
-            captureFailure(QStringLiteral("monitor %1 is not connected.").arg(index + 1));
+        const QString message = monitorNotConnected(index);
         QMetaObject::invokeMethod(
             this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
         return;

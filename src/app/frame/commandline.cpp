@@ -1,5 +1,6 @@
 #include "app/frame/commandline.h"
 
+#include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "appversion.h"
 
@@ -7,8 +8,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 // Options that QGuiApplication, QApplication or the X11 platform take for themselves.
 constexpr std::array kQtOptionsWithValue = {
@@ -130,7 +129,7 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
                 err << "chromwick: '" << argument << "': the monitor is 1 or 2.\n"
                     << "Try 'chromwick --help' for the options.\n";
                 err.flush();
-                return {CommandLineAction::Exit, kUsageError};
+                return {CommandLineAction::Exit, kCliUsage};
             }
             continue;
         }
@@ -143,7 +142,7 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
         err << "chromwick: unknown argument '" << argument << "'\n"
             << "Try 'chromwick --help' for the options.\n";
         err.flush();
-        return {CommandLineAction::Exit, kUsageError};
+        return {CommandLineAction::Exit, kCliUsage};
     }
     return run;
 }

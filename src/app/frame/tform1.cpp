@@ -44,7 +44,6 @@ TForm1::TForm1(UiSeam* seam, QWidget* parent) : QWidget(parent) {
     setSeam(seam);
     Form1 = this;
     programFolder = QCoreApplication::applicationDirPath();
-    installDesignedFonts(); // before any control takes its font
     setFont(pixelFont("Trebuchet MS", 13));
     setBackgroundRole(QPalette::Button);
     resize(kOuterWidth, kOuterHeight);
@@ -464,15 +463,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const int current = activePageIndex();
-    const int step = event->key() == Qt::Key_PageDown ? 1 : kPageCount - 1;
-    const int next = current < 0 ? (step == 1 ? 0 : kPageCount - 1) : (current + step) % kPageCount;
-    PageControl1->setCurrentIndex(next); // a user's change: runs PageControl1Change
+    turnPage(event->key() == Qt::Key_PageDown ? 1 : -1);
 }
 
 void TForm1::NextTab1Click() {
+    turnPage(1);
+}
+
+// The next (1) or previous (-1) page, round the end; from no page, the first or the last.
+void TForm1::turnPage(int step) {
     const int current = activePageIndex();
-    const int next = current < 0 ? 0 : (current + 1) % kPageCount;
+    const int next =
+        current < 0 ? (step > 0 ? 0 : kPageCount - 1) : (current + step + kPageCount) % kPageCount;
     PageControl1->setCurrentIndex(next); // a user's change: runs PageControl1Change
 }
 

@@ -121,6 +121,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void turnPage(int step);
     void createFrame();
     void createPopupMenu();
     QAction* addMenuCommand(const QString& caption, const QKeySequence& shortcut,

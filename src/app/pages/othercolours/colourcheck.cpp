@@ -185,9 +185,10 @@ void ColourCheck::moveStripToUserCell() {
     GridChoiceClick();
 }
 
+// The checked colour is already read into m_checkedColour.
 void ColourCheck::safeForBrowser(const QString& code) {
     edRGBcheck->setText(rgbTextOf(code));
-    Label8->setToolTip(chromwick::contrastAgainstWhiteAndBlack(chromwick::getColorFromWeb(code)));
+    Label8->setToolTip(chromwick::contrastAgainstWhiteAndBlack(m_checkedColour));
     if (chromwick::isWebSafe(code))
         setStatusLine("#" + code + ": This is safe colour for browsers!", kSafeStatusColour);
     else

@@ -95,17 +95,13 @@ void GradientSheet::createSizeControls() {
             [this] { m_host.guarded([this] { sbSaveGradientClick(); }); });
 }
 
-// The new bitmap of createBitmap with the bands painted in, each pixel written once.
+// A new bitmap of the requested size with the bands painted in, each pixel written once; the
+// image control keeps its own size.
 void GradientSheet::ViewGradient() {
     const int offset = TrackBar1->value();
     const GradientColours colours = gradientColoursOf(m_list->firstEntries(3), offset);
     ImageGrad->setPicture(gradientBitmap(requestedSize(), ImageGrad->size(),
                                          chbHorizGrad->isChecked(), colours, offset));
-}
-
-// A new blank bitmap of the requested size; the image control keeps its own size.
-void GradientSheet::createBitmap() {
-    ImageGrad->setPicture(blankGradientBitmap(requestedSize()));
 }
 
 QSize GradientSheet::requestedSize() const {

@@ -40,7 +40,6 @@ public:
     ImageControl* ImageGrad = nullptr;
 
     void ViewGradient();
-    void createBitmap();
     void SpeedButton2Click();
     void sbSaveGradientClick();
     void TrackBar1Change() { ViewGradient(); }

@@ -106,7 +106,7 @@ void TestGradientImage::paintedOnceMatchesWhiteThenBands() {
     QCOMPARE(once.format(), QImage::Format_RGB32);
     QCOMPARE(firstDifference(once, expected), QString());
 
-    // The two steps of the sheet's createBitmap and the bands over it give the same picture.
+    // A blank bitmap with the bands painted over it gives the same picture.
     QImage twoSteps = blankGradientBitmap(requested);
     paintGradient(twoSteps, control, horizontal, colours, offset);
     QCOMPARE(firstDifference(twoSteps, expected), QString());
