@@ -30,12 +30,18 @@ QHash<QString, QString> resolveDesignedFamilies() {
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+    // One list of the installed families: QFontDatabase::hasFamily asks fontconfig to resolve
+    // an alias for every name it is given, which cost more than the rest of this together.
+    const QStringList families = QFontDatabase::families();
+    const auto isInstalled = [&families](const QString& family) {
+        return families.contains(family, Qt::CaseInsensitive);
+    };
     QHash<QString, QString> installed;
     for (const DesignedFamily& designed : kDesignedFamilies) {
         QString family = designed.name;
-        if (!QFontDatabase::hasFamily(family)) {
+        if (!isInstalled(family)) {
             for (const QString& standIn : designed.standIns) {
-                if (QFontDatabase::hasFamily(standIn)) {
+                if (isInstalled(standIn)) {
                     family = standIn;
                     QFont::insertSubstitution(designed.name, family);
                     break;
