@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.show();
     form.setActivePageByCode(1);
-    PreviewPage* page = form.TabSheet2;
+    PreviewPage* page = form.previewPage();
     for (const char* code : {"FF0000", "00FF00", "0000FF"})
         page->appendColour(code);
     page->TabSet1->setCurrentIndex(1);

@@ -86,7 +86,7 @@ int runOneLoad(int argc, char** argv, const QString& which, const QString& folde
     form.programFolder = folder + "/" + kEmptyFolder;
     form.show();
     form.setActivePageByCode(1);
-    PreviewPage* page = form.TabSheet2;
+    PreviewPage* page = form.previewPage();
     bench::drainEvents();
 
     QStringList floorLines; // kept until the memory is read, as the list keeps its entries

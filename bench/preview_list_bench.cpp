@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.show();
     form.setActivePageByCode(1);
-    PreviewPage* page = form.TabSheet2;
+    PreviewPage* page = form.previewPage();
     ColourListBox* list = page->ColorBox1;
     page->CheckListBox1->setChecked(0, false); // no role labels: the drop moves the entry
     const QStringList texts = codes();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -35,11 +36,15 @@ int pointSizeOf(const QFont& font) {
 } // namespace
 
 void FormSettingsTarget::setRole(int role, bool checked) {
-    m_preview.CheckListBox1->setChecked(role, checked);
+    m_preview.whenBuilt([&preview = m_preview, role, checked] {
+        preview.CheckListBox1->setChecked(role, checked);
+    });
 }
 
 void FormSettingsTarget::setBorderIndex(int index) {
-    m_preview.BoxBorder->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
+    m_preview.whenBuilt([&preview = m_preview, index] {
+        preview.BoxBorder->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
+    });
 }
 
 void FormSettingsTarget::uncheckCopyOnDoubleClick() {
@@ -51,29 +56,35 @@ void FormSettingsTarget::resetSavedTitle() {
 }
 
 void FormSettingsTarget::setFontName(const QString& name) {
-    QFont font = previewFont(m_preview);
-    font.setFamily(name);
-    setPreviewFont(m_preview, font);
+    m_preview.whenBuilt([&preview = m_preview, name] {
+        QFont font = previewFont(preview);
+        font.setFamily(name);
+        setPreviewFont(preview, font);
+    });
 }
 
 void FormSettingsTarget::setFontSize(int points) {
-    QFont font = previewFont(m_preview);
-    // A negative size is a character height in pixels; the lowest integer has no positive
-    // counterpart and, like 0, leaves the size as it was.
-    if (points > 0)
-        font.setPointSize(points);
-    else if (points < 0 && points != std::numeric_limits<int>::min())
-        font.setPixelSize(-points);
-    setPreviewFont(m_preview, font);
+    m_preview.whenBuilt([&preview = m_preview, points] {
+        QFont font = previewFont(preview);
+        // A negative size is a character height in pixels; the lowest integer has no positive
+        // counterpart and, like 0, leaves the size as it was.
+        if (points > 0)
+            font.setPointSize(points);
+        else if (points < 0 && points != std::numeric_limits<int>::min())
+            font.setPixelSize(-points);
+        setPreviewFont(preview, font);
+    });
 }
 
 void FormSettingsTarget::setFontStyle(const chromwick::FontStyle& style) {
-    QFont font = previewFont(m_preview);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    font.setStrikeOut(style.strikeOut);
-    setPreviewFont(m_preview, font);
+    m_preview.whenBuilt([&preview = m_preview, style] {
+        QFont font = previewFont(preview);
+        font.setBold(style.bold);
+        font.setItalic(style.italic);
+        font.setUnderline(style.underline);
+        font.setStrikeOut(style.strikeOut);
+        setPreviewFont(preview, font);
+    });
 }
 
 void FormSettingsTarget::setAddToPreview(bool checked) {
@@ -81,15 +92,21 @@ void FormSettingsTarget::setAddToPreview(bool checked) {
 }
 
 void FormSettingsTarget::setSaveColours(bool checked) {
-    m_preview.chbSaveColours->setChecked(checked);
+    m_preview.whenBuilt(
+        [&preview = m_preview, checked] { preview.chbSaveColours->setChecked(checked); });
 }
 
 void FormSettingsTarget::setActivePage(int index) {
     m_window.setActivePageByCode(index);
 }
 
+// The list waits in a shared holder: a step must be copyable, and a long list must not be.
 void FormSettingsTarget::appendColours(chromwick::TextList entries) {
-    m_preview.appendColours(std::move(entries));
+    m_preview.whenBuilt([&preview = m_preview, list = std::make_shared<chromwick::TextList>(
+                                                   std::move(entries))]() mutable {
+        preview.appendColours(std::move(*list));
+        list.reset();
+    });
 }
 
 namespace {

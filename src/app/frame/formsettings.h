@@ -7,7 +7,8 @@ class PreviewPage;
 class SafeColoursPage;
 
 // Applies settings lines to the live controls; setting them by code runs only the handlers
-// the controls run by themselves (unticking "Copy to clipboard with Double click ").
+// the controls run by themselves (unticking "Copy to clipboard with Double click "). What goes
+// to a Preview page not built yet waits for its build, in the file's order.
 class FormSettingsTarget : public chromwick::SettingsTarget {
 public:
     // savedTitle: the title the flash restores.

@@ -115,8 +115,10 @@ void TForm1::connectFrameCommandsOfPages() {
     // Setting the box by code runs its handler too.
     connect(TabSheet1->CheckBox1, &QCheckBox::toggled, this,
             [this] { guarded([this] { CheckBox1Click(); }); });
-    connect(TabSheet2->CopySelectedColours1, &QAction::triggered, this,
-            [this] { guarded([this] { Copycolour1Click(); }); });
+    TabSheet2->whenBuilt([this] {
+        connect(TabSheet2->CopySelectedColours1, &QAction::triggered, this,
+                [this] { guarded([this] { Copycolour1Click(); }); });
+    });
 }
 
 QAction* TForm1::addMenuCommand(const QString& caption, const QKeySequence& shortcut,
@@ -147,8 +149,10 @@ void TForm1::FormCreate() {
     setWindowTitle(kApplicationTitle);
     Quit1->setShortcut(QKeySequence(Qt::Key_Escape));
     GetColourScreen1->setShortcut(QKeySequence(Qt::Key_F11));
-    TabSheet2->checkFirstRole();
-    TabSheet2->makeListMultiSelecting();
+    TabSheet2->whenBuilt([this] {
+        TabSheet2->checkFirstRole();
+        TabSheet2->makeListMultiSelecting();
+    });
     listSeparator = " ";
 }
 
@@ -222,7 +226,7 @@ void TForm1::writeSettingsAtClose() {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid() || !storage.isReady())
         return;
-    const QByteArray bytes = settingsFileOfPages(*TabSheet1, *TabSheet2, activePageIndex());
+    const QByteArray bytes = settingsFileOfPages(*TabSheet1, *previewPage(), activePageIndex());
     try {
         QDir().mkpath(QFileInfo(settingsFilePath).absolutePath());
         keepUnreadableSettingsFile();
@@ -242,8 +246,8 @@ void TForm1::keepUnreadableSettingsFile() {
     m_settingsBackupKept = true;
 }
 
-chromwick::Settings settingsOfForm(const TForm1& form) {
-    return settingsOfPages(*form.TabSheet1, *form.TabSheet2, form.activePageIndex());
+chromwick::Settings settingsOfForm(TForm1& form) {
+    return settingsOfPages(*form.TabSheet1, *form.previewPage(), form.activePageIndex());
 }
 
 QString TForm1::fileDialogFolder() const {
@@ -300,7 +304,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            if (key->key() == Qt::Key_Escape && TabSheet2->ColorBox1->isDragging()) {
+            if (key->key() == Qt::Key_Escape && TabSheet2->isBuilt() &&
+                TabSheet2->ColorBox1->isDragging()) {
                 TabSheet2->ColorBox1->cancelDrag(); // Esc ends the drag, not the program
                 event->accept();
                 return true;
@@ -388,6 +393,8 @@ void TForm1::copyFromSafePage() {
 
 // Characters selected in the preview's RGB field while it has the focus; -1 without focus.
 int TForm1::focusedEdRSelection() const {
+    if (!TabSheet2->isBuilt())
+        return -1;
     const QLineEdit* edR = TabSheet2->EdR;
     return edR->hasFocus() ? int(edR->selectedText().length()) : -1;
 }
@@ -395,17 +402,18 @@ int TForm1::focusedEdRSelection() const {
 void TForm1::copyFromPreviewPage() {
     if (focusedEdRSelection() >= 2)
         return;
-    if (!TabSheet2->CopySelectedColours1->isEnabled()) {
+    const PreviewPage& page = *previewPage();
+    if (!page.CopySelectedColours1->isEnabled()) {
         showPlainMessage("Please, select colour from list!");
         return;
     }
-    const int current = TabSheet2->currentEntryIndex();
+    const int current = page.currentEntryIndex();
     if (current < 0)
         return;
-    if (TabSheet2->selectionCount() > 1)
-        CopyStringColour(TabSheet2->GetMultiSelectList());
+    if (page.selectionCount() > 1)
+        CopyStringColour(page.GetMultiSelectList());
     else
-        CopyStringColour("#" + TabSheet2->entryAt(current));
+        CopyStringColour("#" + page.entryAt(current));
 }
 
 void TForm1::CopyStringColour(const QString& text) {
@@ -478,13 +486,27 @@ void TForm1::turnPage(int step) {
     PageControl1->setCurrentIndex(next); // a user's change: runs PageControl1Change
 }
 
+// A page not built yet recomputes once, right after its build.
 void TForm1::UpdateExample() {
+    if (!TabSheet2->isBuilt()) {
+        if (!std::exchange(m_exampleDueAtBuild, true))
+            TabSheet2->whenBuilt([this] {
+                m_exampleDueAtBuild = false;
+                UpdateExample();
+            });
+        return;
+    }
     TabSheet2->UpdateExample();
     emit exampleUpdated();
 }
 
 void TForm1::appendToPreview(const QString& entry) {
-    TabSheet2->appendColour(entry);
+    TabSheet2->whenBuilt([this, entry] { TabSheet2->appendColour(entry); });
+}
+
+PreviewPage* TForm1::previewPage() {
+    TabSheet2->ensureBuilt();
+    return TabSheet2;
 }
 
 void TForm1::GetColourScreen1Click() {

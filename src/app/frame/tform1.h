@@ -34,7 +34,7 @@ public:
     QWidget* Panel2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     SafeColoursPage* TabSheet1 = nullptr;
-    PreviewPage* TabSheet2 = nullptr;
+    PreviewPage* TabSheet2 = nullptr; // builds its controls on first need: see previewPage()
     OtherColoursPage* TabSheet3 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Copycolour1 = nullptr;
@@ -76,6 +76,9 @@ public:
     // Appends an entry at the end of the preview list.
     void appendToPreview(const QString& entry) override;
     QString copySeparator() const override { return listSeparator; }
+
+    // The Preview page with its controls, built now if they were not.
+    PreviewPage* previewPage();
 
     // Where the open and save dialogs start.
     QString fileDialogFolder() const override;
@@ -147,11 +150,12 @@ private:
     bool m_centred = false;            // only the first show centres the window
     bool m_settingsReadFailed = false; // the file on disk holds what could not be read
     bool m_settingsBackupKept = false;
-    int m_captureAtFirstShow = -1; // the monitor of "--capture", -1 when none
+    bool m_exampleDueAtBuild = false; // a recompute waits for the Preview page's build
+    int m_captureAtFirstShow = -1;    // the monitor of "--capture", -1 when none
 };
 
 // The window's current settings, the preview list included.
-chromwick::Settings settingsOfForm(const TForm1& form);
+chromwick::Settings settingsOfForm(TForm1& form);
 
 // The one instance, set while it exists.
 extern TForm1* Form1;

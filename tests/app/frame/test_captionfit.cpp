@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(preview->LabtypeColour->text(), QString("safe/x11"));
 
         const QList<QPair<QWidget*, QString>> pages = {{form.TabSheet1, "Safe Colours"},
-                                                       {form.TabSheet2, "Preview"},
+                                                       {form.previewPage(), "Preview"},
                                                        {form.TabSheet3, "Other Colours"}};
         QStringList clipped, texts;
         for (const auto& [page, name] : pages) {

@@ -58,7 +58,7 @@ void TestCliGradient::sameBytesAsTheSheet() {
     QTemporaryDir dir;
     FormFixture f;
     f.form->PageControl1->setCurrentIndex(1);
-    PreviewPage* page = f.form->TabSheet2;
+    PreviewPage* page = f.form->previewPage();
     for (const QString& colour : colours)
         page->appendColour(colour);
     QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, page->TabSet1->tabRect(1).center());

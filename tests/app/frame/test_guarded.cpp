@@ -70,14 +70,14 @@ private slots:
         form.programFolder = QDir::tempPath();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.TabSheet2->appendColour("FF0000");
-        form.TabSheet2->Open1->trigger();
-        form.TabSheet2->Open1->trigger();
+        form.previewPage()->appendColour("FF0000");
+        form.previewPage()->Open1->trigger();
+        form.previewPage()->Open1->trigger();
         QCOMPARE(seam.texts(), QStringList({"std::bad_alloc", "std::bad_alloc"}));
-        QCOMPARE(form.TabSheet2->entries(), QStringList{"FF0000"});
+        QCOMPARE(form.previewPage()->entries(), QStringList{"FF0000"});
         seam.failDialogs = false;
         seam.failBoxes = false;
-        form.TabSheet2->Open1->trigger(); // cancelled: nothing happens, nothing is shown
+        form.previewPage()->Open1->trigger(); // cancelled: nothing happens, nothing is shown
         QCOMPARE(seam.boxes.size(), 2);
     }
 };

@@ -88,7 +88,8 @@ private slots:
         form.Copycolour1Click();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FF0000"));
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #FF0000]"));
-        QCOMPARE(form.TabSheet2->entries(), addToPreview ? QStringList{"FF0000"} : QStringList());
+        QCOMPARE(form.previewPage()->entries(),
+                 addToPreview ? QStringList{"FF0000"} : QStringList());
     }
 
     void titleFlashTimerDoesNotRestart() {
@@ -188,11 +189,14 @@ private slots:
         if (start == "preview list") {
             form.PageControl1->setCurrentIndex(1);
             form.appendToPreview("336699");
-            first = form.TabSheet2->ColorBox1;
+            first = form.previewPage()->ColorBox1;
         }
         first->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), first);
         const int rowBefore = form.TabSheet1->GridColors->row();
+        // A first visit builds the Preview page, which recomputes once on its own: build it
+        // first, so that only the page changes count.
+        form.previewPage();
         QSignalSpy updates(&form, &TForm1::exampleUpdated);
         QList<int> seen;
         for (int i = 0; i < visited.size(); ++i) {

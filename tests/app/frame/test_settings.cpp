@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
         const Settings read = settingsOfForm(*f.form);
         QCOMPARE(read.roles, (std::array<bool, 4>{true, false, true, false}));
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList());
+        QCOMPARE(f.form->previewPage()->entries(), QStringList());
         QCOMPARE(f.form->activePageIndex(), 2);
         QCOMPARE(f.form->Tag, 0); // the next show tries again
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(f.seam.texts(), QStringList{message});
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
         QCOMPARE(settingsOfForm(*f.form), expected);
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList());
+        QCOMPARE(f.form->previewPage()->entries(), QStringList());
         QCOMPARE(f.form->Tag, 0);
 
         f.form->hide();
@@ -269,14 +269,67 @@ private slots:
         QCOMPARE(updates.count(), withFile ? 1 : 0);
         QCOMPARE(f.form->activePageIndex(), withFile ? 1 : 2);
         const QStringList entries = withFile ? QStringList{"FF0000", "", "12345"} : QStringList{};
-        QCOMPARE(f.form->TabSheet2->entries(), entries);
+        QCOMPARE(f.form->previewPage()->entries(), entries);
 
         f.form->hide(); // as a screen capture does
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        QCOMPARE(f.form->TabSheet2->entries(), entries);
+        QCOMPARE(f.form->previewPage()->entries(), entries);
         QCOMPARE(updates.count(), withFile ? 1 : 0);
         QCOMPARE(f.seam.boxes.size(), 0);
+    }
+
+    // A start on another page leaves the Preview page unbuilt. Built later, by its first show
+    // or by a command that needs it, it holds what the file said and looks exactly as a page
+    // built before the show does.
+    void thePreviewPageBuiltLateHoldsTheFile_data() {
+        QTest::addColumn<bool>("byShow");
+        QTest::newRow("by a click on its tab") << true;
+        QTest::newRow("by a command that needs it") << false;
+    }
+    void thePreviewPageBuiltLateHoldsTheFile() {
+        QFETCH(bool, byShow);
+        QStringList lines = kGoodLines;
+        lines[11] = "2"; // start on Other Colours
+        FormFixture late(false);
+        FormFixture early(false);
+        for (FormFixture* f : {&late, &early})
+            writeBytes(settingsPathIn(f->programFolder), chromwick::writeLineText(lines));
+        early.form->previewPage();
+        for (FormFixture* f : {&late, &early}) {
+            f->form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f->form.get()));
+        }
+        QVERIFY(!late.form->TabSheet2->isBuilt());
+
+        if (byShow) {
+            for (FormFixture* f : {&late, &early})
+                f->form->PageControl1->setCurrentIndex(1);
+            QVERIFY(late.form->TabSheet2->ColorBox1->isVisible());
+        } else {
+            late.form->previewPage();
+        }
+        QVERIFY(late.form->TabSheet2->isBuilt());
+        Settings expected = goodSettings();
+        expected.activePage = byShow ? 1 : 2;
+        QCOMPARE(settingsOfForm(*late.form), expected);
+        QCOMPARE(late.form->TabSheet2->grab().toImage(), early.form->TabSheet2->grab().toImage());
+        QCOMPARE(late.seam.boxes.size(), 0);
+    }
+
+    // A close that never showed the Preview page writes back what the start read.
+    void aCloseWithoutAVisitToThePreviewWritesTheFileBack() {
+        QStringList lines = kGoodLines;
+        lines[11] = "2";
+        const QByteArray original = chromwick::writeLineText(lines);
+        FormFixture f(false);
+        const QString path = settingsPathIn(f.programFolder);
+        writeBytes(path, original);
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QVERIFY(!f.form->TabSheet2->isBuilt());
+        f.form->close();
+        QCOMPARE(fileBytes(path), original);
     }
 
     // Only a file counts: a folder of that name is not read (and not reported).
@@ -308,7 +361,7 @@ private slots:
                    chromwick::writeLineText(kGoodLines.mid(0, 12)));
         f.form->show();
         QCOMPARE(f.seam.boxes.size(), 0);
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList());
+        QCOMPARE(f.form->previewPage()->entries(), QStringList());
         QCOMPARE(f.form->activePageIndex(), 1);
     }
 
@@ -318,15 +371,15 @@ private slots:
         bytes.insert(bytes.indexOf("12345") + 2, '\0');
         writeBytes(settingsPathIn(f.programFolder), bytes);
         f.form->show();
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FF0000", "", "12"}));
+        QCOMPARE(f.form->previewPage()->entries(), QStringList({"FF0000", "", "12"}));
     }
 
     void closingOnTheGradientSheetWritesItsForcedRoles() {
         FormFixture f;
         TForm1& form = *f.form;
         form.setActivePageByCode(1);
-        form.TabSheet2->TabSet1->setCurrentIndex(1);
-        form.TabSheet2->chbSaveColours->setChecked(false);
+        form.previewPage()->TabSet1->setCurrentIndex(1);
+        form.previewPage()->chbSaveColours->setChecked(false);
         form.close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
@@ -339,7 +392,7 @@ private slots:
     void closeWritesTheExactFile() {
         FormFixture f;
         TForm1& form = *f.form;
-        form.TabSheet2->chbSaveColours->setChecked(true);
+        form.previewPage()->chbSaveColours->setChecked(true);
         form.appendToPreview("336699");
         form.appendToPreview("FFCC00");
         form.close();
@@ -377,13 +430,13 @@ private slots:
         QFETCH(QString, line7);
         QFETCH(QString, line8);
         FormFixture f;
-        QFont font = f.form->TabSheet2->Label1->font();
+        QFont font = f.form->previewPage()->Label1->font();
         font.setFamily(family);
         if (pixels > 0)
             font.setPixelSize(pixels);
         else
             font.setPointSize(points);
-        f.form->TabSheet2->Label1->setFont(font);
+        f.form->previewPage()->Label1->setFont(font);
         f.form->close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
@@ -399,17 +452,17 @@ private slots:
             f.form->programFolder = folder.path();
             f.form->FormShow(); // take up the folder for the path
             TForm1& form = *f.form;
-            form.TabSheet2->CheckListBox1->setChecked(1, true);
-            form.TabSheet2->BoxBorder->setCurrentIndex(4);
+            form.previewPage()->CheckListBox1->setChecked(1, true);
+            form.previewPage()->BoxBorder->setCurrentIndex(4);
             form.TabSheet1->CheckBox1->setChecked(false);
             form.TabSheet1->chbAddToPreview->setChecked(false);
-            QFont font = form.TabSheet2->Label1->font();
+            QFont font = form.previewPage()->Label1->font();
             font.setFamily("DejaVu Serif");
             font.setPointSize(14);
             font.setItalic(true);
             font.setUnderline(true);
-            form.TabSheet2->Label1->setFont(font);
-            form.TabSheet2->chbSaveColours->setChecked(true);
+            form.previewPage()->Label1->setFont(font);
+            form.previewPage()->chbSaveColours->setChecked(true);
             form.appendToPreview("ABCDEF");
             form.setActivePageByCode(0);
             before = settingsOfForm(form);
@@ -469,14 +522,14 @@ private slots:
         QFETCH(QString, line12);
         FormFixture f;
         TForm1& form = *f.form;
-        form.TabSheet2->BoxBorder->setCurrentIndex(border);
+        form.previewPage()->BoxBorder->setCurrentIndex(border);
         form.setActivePageByCode(page);
-        QFont font = form.TabSheet2->Label1->font();
+        QFont font = form.previewPage()->Label1->font();
         font.setBold(style.bold);
         font.setItalic(style.italic);
         font.setUnderline(style.underline);
         font.setStrikeOut(style.strikeOut);
-        form.TabSheet2->Label1->setFont(font);
+        form.previewPage()->Label1->setFont(font);
         form.close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));

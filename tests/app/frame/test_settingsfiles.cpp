@@ -95,7 +95,7 @@ private slots:
         QVERIFY(QFile::link(target, path));
         QVERIFY(start(f));
         QCOMPARE(f.seam.boxes.size(), 0);
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FF0000", "", "12345"}));
+        QCOMPARE(f.form->previewPage()->entries(), QStringList({"FF0000", "", "12345"}));
 
         f.form->appendToPreview("ABCDEF");
         const Settings settings = settingsOfForm(*f.form);
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, value);
         FormFixture f(false);
-        const QFont before = f.form->TabSheet2->Label1->font();
+        const QFont before = f.form->previewPage()->Label1->font();
         QVERIFY(writeBytes(settingsPathIn(f.programFolder),
                            chromwick::writeLineText(withLine(line, QString::number(value)))));
         QVERIFY(start(f));
@@ -219,14 +219,14 @@ private slots:
         QCOMPARE(read.fontStyle, line == 9 ? chromwick::FontStyle() : boldItalic);
         // The highest size is taken as points; the lowest, a character height without a
         // positive counterpart, leaves the size as it was.
-        const QFont font = f.form->TabSheet2->Label1->font();
+        const QFont font = f.form->previewPage()->Label1->font();
         if (line == 8 && value < 0) {
             QCOMPARE(font.pointSize(), before.pointSize());
             QCOMPARE(font.pixelSize(), before.pixelSize());
         } else {
             QCOMPARE(font.pointSize(), line == 8 ? value : 12);
         }
-        QVERIFY(!f.form->TabSheet2->grab().isNull()); // the preview text draws
+        QVERIFY(!f.form->previewPage()->grab().isNull()); // the preview text draws
         f.form->close();
         QCOMPARE(f.seam.boxes.size(), 0);
     }
@@ -241,13 +241,13 @@ private slots:
             entries << QString::asprintf("%06X", i * 3);
         QVERIFY(
             writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(lines + entries)));
-        QSignalSpy ranges(f.form->TabSheet2->ColorBox1->verticalScrollBar(),
+        QSignalSpy ranges(f.form->previewPage()->ColorBox1->verticalScrollBar(),
                           &QScrollBar::rangeChanged);
         f.form->FormShow();
         QCOMPARE(f.seam.boxes.size(), 0);
         QCOMPARE(ranges.count(), 1);
-        QCOMPARE(f.form->TabSheet2->entries(), entries);
-        QCOMPARE(f.form->TabSheet2->ColorBox1->count(), 5000);
+        QCOMPARE(f.form->previewPage()->entries(), entries);
+        QCOMPARE(f.form->previewPage()->ColorBox1->count(), 5000);
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <utility>
 
 const QSize PreviewPage::kDesignSize(712, 481);
 const QStringList PreviewPage::kRoleCaptions{"Background", "Rectangle", "Text", "Border Rectangle"};
@@ -57,10 +58,34 @@ QLabel* labelAt(QWidget* parent, AnchorLayout* anchors, const QString& text, con
 
 } // namespace
 
-PreviewPage::PreviewPage(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+PreviewPage::PreviewPage(PageHost& host, QWidget* parent) : QWidget(parent), m_host(host) {}
+
+void PreviewPage::ensureBuilt() {
+    if (m_built)
+        return;
+    m_built = true;
     createPanel();
     createFrame();
     createListMenu();
+    // The page may have its size already: no resize is coming to place the new controls.
+    for (AnchorLayout* anchors : findChildren<AnchorLayout*>())
+        anchors->apply();
+    for (std::function<void()>& step : std::exchange(m_stepsAfterBuild, {}))
+        step();
+}
+
+void PreviewPage::whenBuilt(std::function<void()> step) {
+    if (m_built)
+        step();
+    else
+        m_stepsAfterBuild.push_back(std::move(step));
+}
+
+// Built before it shows, so its controls show with it.
+void PreviewPage::setVisible(bool visible) {
+    if (visible)
+        m_host.guarded([this] { ensureBuilt(); });
+    QWidget::setVisible(visible);
 }
 
 // The tab set turns only by a left click: the wheel and other buttons leave it (and so the role

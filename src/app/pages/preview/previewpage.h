@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class Bevel;
 class ContrastReadout;
@@ -27,6 +29,14 @@ class PreviewPage : public QWidget {
     Q_OBJECT
 public:
     PreviewPage(PageHost& host, QWidget* parent = nullptr);
+
+    // The page builds its controls the first time it is shown or ensureBuilt is called, so a
+    // start on another page does not pay for them; until then every component below is null.
+    bool isBuilt() const { return m_built; }
+    void ensureBuilt();
+    // Runs `step` at once on a built page; else keeps it, in order, for right after the build.
+    void whenBuilt(std::function<void()> step);
+    void setVisible(bool visible) override;
 
     static const QSize kDesignSize;
     static const QStringList kRoleCaptions;
@@ -118,5 +128,7 @@ private:
     void setListCommandsEnabled(bool enabled);
 
     PageHost& m_host;
+    bool m_built = false;
+    std::vector<std::function<void()>> m_stepsAfterBuild;
     bool m_tabSetByClick = false;
 };

@@ -105,7 +105,6 @@ void chooseRowByKeyboard(NamedColourBox* box, int row) {
     QTest::keyClick(box, Qt::Key_Down);
 }
 
-
 } // namespace
 
 class TestOtherCheck : public QObject {
@@ -582,7 +581,7 @@ void TestOtherCheck::doubleClick() {
     check->setScreenshotCell("123456");
     const QString expected =
         expectedCellAdded < 0 ? QString() : check->GridChoice->cell(expectedCellAdded, 0);
-    const QStringList listBefore = f.form->TabSheet2->entries();
+    const QStringList listBefore = f.form->previewPage()->entries();
     QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
 
     doubleClickCell(check->GridChoice, col);
@@ -590,7 +589,7 @@ void TestOtherCheck::doubleClick() {
     QStringList listAfter = listBefore;
     if (!expected.isEmpty())
         listAfter << expected;
-    QCOMPARE(f.form->TabSheet2->entries(), listAfter);
+    QCOMPARE(f.form->previewPage()->entries(), listAfter);
     QCOMPARE(f.form->activePageIndex(), toPreview ? 1 : 2);
     // Add to Preview recomputes the preview once; the page is switched without a change handler.
     QCOMPARE(recomputed.size(), expected.isEmpty() ? 0 : 1);
@@ -603,11 +602,11 @@ void TestOtherCheck::enterInStripAddsAndStays() {
     check->GridChoice->setFocus();
     QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
     QTest::keyClick(check->GridChoice, Qt::Key_Return);
-    QCOMPARE(f.form->TabSheet2->entries(), QStringList({"1A2B3C"}));
+    QCOMPARE(f.form->previewPage()->entries(), QStringList({"1A2B3C"}));
     QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
     QTest::keyClick(check->GridChoice, Qt::Key_X); // other characters do nothing
-    QCOMPARE(f.form->TabSheet2->entries(), QStringList({"1A2B3C"}));
+    QCOMPARE(f.form->previewPage()->entries(), QStringList({"1A2B3C"}));
 }
 
 void TestOtherCheck::pointerShapeOverStrip_data() {
@@ -644,7 +643,7 @@ void TestOtherCheck::addToPreviewBeforeAnyCheck() {
     FormFixture f;
     QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
     QTest::mouseClick(checkOf(f)->Button3, Qt::LeftButton);
-    QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FFFFFF"}));
+    QCOMPARE(f.form->previewPage()->entries(), QStringList({"FFFFFF"}));
     QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
 }
@@ -657,7 +656,7 @@ void TestOtherCheck::addToPreviewAfterFormatError() {
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
     QTest::mouseClick(check->Button3, Qt::LeftButton);
     QTest::mouseClick(check->Button3, Qt::LeftButton);
-    QCOMPARE(f.form->TabSheet2->entries(), QStringList({"336699", "336699"}));
+    QCOMPARE(f.form->previewPage()->entries(), QStringList({"336699", "336699"}));
 }
 
 void TestOtherCheck::colourDialogStartsAtCheckedColourAndChecks() {
@@ -840,7 +839,7 @@ void TestOtherCheck::copyRows() {
     QCOMPARE(QGuiApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
     QCOMPARE(f.form->windowTitle(),
              copied.isEmpty() ? "Chromwick" : "Chromwick [copy colour : " + copied + "]");
-    QVERIFY(f.form->TabSheet2->entries().isEmpty());
+    QVERIFY(f.form->previewPage()->entries().isEmpty());
 }
 
 void TestOtherCheck::rightClickKeepsTheRgbSelection_data() {

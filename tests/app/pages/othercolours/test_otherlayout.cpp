@@ -312,7 +312,7 @@ void TestOtherLayout::monitorMenuButtonGlyph() {
     QVERIFY(button->text().isEmpty());
     const QImage glyph = button->icon().pixmap(QSize(7, 7), 1.0).toImage();
     const QImage listMenuGlyph =
-        f.form->TabSheet2->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
+        f.form->previewPage()->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
     QVERIFY(!glyph.isNull());
     QCOMPARE(glyph, listMenuGlyph);
 }

@@ -316,7 +316,7 @@ void TestOtherPicker::hoverWritesCellZeroOnly() {
     ColourCheck* check = checkOf(f);
     QVERIFY(captureWith(f, codedPicture(QSize(300, 260))));
     Strip expected = stripOf(check);
-    const QStringList listBefore = f.form->TabSheet2->entries();
+    const QStringList listBefore = f.form->previewPage()->entries();
 
     for (const QPoint p : {QPoint(10, 20), QPoint(299, 259), QPoint(0, 0), QPoint(257, 3)}) {
         sendMouse(picker->Image1, QEvent::MouseMove, p);
@@ -328,7 +328,7 @@ void TestOtherPicker::hoverWritesCellZeroOnly() {
     QApplication::sendEvent(picker->Image1, &leave);
     QCOMPARE(stripOf(check), expected);
     QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
-    QCOMPARE(f.form->TabSheet2->entries(), listBefore);
+    QCOMPARE(f.form->previewPage()->entries(), listBefore);
 }
 
 void TestOtherPicker::outsideThePictureReadsWhite_data() {
@@ -387,7 +387,7 @@ void TestOtherPicker::pressChecksThePixel() {
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
     QVERIFY(!check->BtnCheck->isEnabled());
     QCOMPARE(check->syncFlag, 0);
-    QVERIFY(f.form->TabSheet2->entries().isEmpty()); // "Auto Add to Preview" is off
+    QVERIFY(f.form->previewPage()->entries().isEmpty()); // "Auto Add to Preview" is off
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -399,7 +399,7 @@ void TestOtherPicker::autoAddAppendsEachClick() {
     check->chAutoAdd->setChecked(true);
     for (const QPoint p : {QPoint(1, 2), QPoint(200, 100), QPoint(1, 2)})
         sendMouse(picker->Image1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(f.form->TabSheet2->entries(),
+    QCOMPARE(f.form->previewPage()->entries(),
              QStringList(
                  {webOf(codedPixel(1, 2)), webOf(codedPixel(200, 100)), webOf(codedPixel(1, 2))}));
     QCOMPARE(f.form->activePageIndex(), 2);

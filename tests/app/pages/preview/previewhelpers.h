@@ -12,7 +12,7 @@
 inline PreviewPage* openPreviewPage(TForm1& form) {
     form.PageControl1->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    return form.TabSheet2;
+    return form.previewPage();
 }
 
 inline void addEntries(PreviewPage* page, const QStringList& entries) {

@@ -178,7 +178,7 @@ void TestPreviewList::highlightsSelectedEntries() {
 
 void TestPreviewList::buttonGlyphs() {
     FormFixture f;
-    PreviewPage* page = f.form->TabSheet2;
+    PreviewPage* page = f.form->previewPage();
     QVERIFY(page->sbActMenuList->text().isEmpty());
     const QImage arrow = page->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
     QCOMPARE(arrow.size(), QSize(7, 7));

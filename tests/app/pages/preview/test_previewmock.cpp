@@ -126,7 +126,7 @@ private slots:
 
 void TestPreviewMock::startLook() {
     FormFixture f;
-    PreviewPage* page = f.form->TabSheet2;
+    PreviewPage* page = f.form->previewPage();
     QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
     QCOMPARE(page->Shape1->penColour(), QColor(Qt::black));
     QCOMPARE(page->Shape1->penWidth(), 1);
@@ -202,7 +202,7 @@ void TestPreviewMock::updateExample() {
     QFETCH(QStringList, labels);
 
     FormFixture f;
-    PreviewPage* page = f.form->TabSheet2;
+    PreviewPage* page = f.form->previewPage();
     addEntries(page, entries);
     for (int role = 0; role < 4; ++role)
         page->CheckListBox1->setChecked(role, roles.at(role) == '1');

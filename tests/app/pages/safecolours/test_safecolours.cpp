@@ -303,7 +303,7 @@ private slots:
         doubleClickAt(page->GridColors, cellCentre(page->GridColors, 3, 4));
         QCOMPARE(page->GridColors->col(), 3);
         QCOMPARE(page->GridColors->row(), 4);
-        QCOMPARE(form.TabSheet2->entries(), entries);
+        QCOMPARE(form.previewPage()->entries(), entries);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(form.windowTitle(), caption);
     }
@@ -344,7 +344,7 @@ private slots:
         page->GridColors->setFocus();
         QTest::keyClick(page->GridColors, Qt::Key_Return);
         QTest::keyClick(page->GridColors, Qt::Key_Return);
-        QCOMPARE(f.form->TabSheet2->entries(), QStringList({"FFFFCC", "FFFFCC"}));
+        QCOMPARE(f.form->previewPage()->entries(), QStringList({"FFFFCC", "FFFFCC"}));
         QCOMPARE(f.form->windowTitle(), QString("Chromwick"));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
         QTest::keyClick(page->GridColors, Qt::Key_Down);
