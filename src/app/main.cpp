@@ -1,8 +1,10 @@
+#include "app/controls/pngresource.h"
 #include "app/frame/commandline.h"
 #include "app/frame/tform1.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QTextStream>
 
@@ -25,7 +27,8 @@ int main(int argc, char* argv[]) {
     // The application title. No display name: on X11 Qt would append it to every window
     // title ("Chromwick [copy colour : #FF0000] — Chromwick", "Information — Chromwick").
     QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/chromwick.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(readPngResource(QStringLiteral(":/icons/chromwick.png")))));
     TForm1 form;
     form.captureAtFirstShow(commandLine.captureMonitor);
     form.show();
