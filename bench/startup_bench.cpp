@@ -1,6 +1,8 @@
 // Start-up as the user waits for it, on an X server of its own (Xvfb -displayfd): the real
 // chromwick against a bare Qt window of the same size (bare_window, built beside this), each
-// launched anew, interleaved, several times. For each start:
+// launched anew, interleaved, several times. A second floor is the same window with one
+// caption (bare_window --caption): what any window that draws text pays before its first
+// control of its own. For each start:
 //   window      launch until the X server maps the window (MapNotify on the root window),
 //   responsive  launch until the program answers a _NET_WM_PING sent once the window is
 //               mapped: its event loop has worked through everything queued before it,
@@ -296,10 +298,15 @@ int main(int argc, char** argv) {
     // they are for a user who has started the program before.
     launcher.measure(programStart);
     launcher.measure(bareStart);
-    std::vector<Start> programStarts, bareStarts;
+    std::vector<std::string> captionStart{bare, "--caption"};
+    if (entries > 0)
+        captionStart.push_back(settings.toStdString());
+    launcher.measure(captionStart);
+    std::vector<Start> programStarts, bareStarts, captionStarts;
     for (int run = 0; run < runs; ++run) {
         programStarts.push_back(launcher.measure(programStart));
         bareStarts.push_back(launcher.measure(bareStart));
+        captionStarts.push_back(launcher.measure(captionStart));
     }
 
     std::printf("start-up under Xvfb, %d entries kept, median of %d interleaved starts\n", entries,
@@ -311,5 +318,15 @@ int main(int argc, char** argv) {
            entries > 0 ? 1.3 : 1.25);
     report("CPU time:", programStarts, bareStarts, &Start::cpuMs, "ms", 1.25);
     report("peak RSS:", programStarts, bareStarts, &Start::peakMiB, "MiB", 1.3);
+    std::printf("  the same window with one caption against the bare window\n");
+    report("launch to window mapped:", captionStarts, bareStarts, &Start::windowMs, "ms", 0);
+    report("CPU time:", captionStarts, bareStarts, &Start::cpuMs, "ms", 0);
+    report("peak RSS:", captionStarts, bareStarts, &Start::peakMiB, "MiB", 0);
+    std::printf("  chromwick against the window with one caption\n");
+    report("launch to window mapped:", programStarts, captionStarts, &Start::windowMs, "ms", 0);
+    report("launch to responsive (ping):", programStarts, captionStarts, &Start::responsiveMs, "ms",
+           0);
+    report("CPU time:", programStarts, captionStarts, &Start::cpuMs, "ms", 0);
+    report("peak RSS:", programStarts, captionStarts, &Start::peakMiB, "MiB", 0);
     return 0;
 }
