@@ -35,14 +35,26 @@ int pointSizeOf(const QFont& font) {
 
 } // namespace
 
+void FormSettingsTarget::onPreview(std::function<void(PreviewPage&)> step) {
+    m_preview.whenBuilt([&preview = m_preview, step = std::move(step)] { step(preview); });
+}
+
+void FormSettingsTarget::changePreviewFont(std::function<void(QFont&)> change) {
+    onPreview([change = std::move(change)](PreviewPage& preview) {
+        QFont font = previewFont(preview);
+        change(font);
+        setPreviewFont(preview, font);
+    });
+}
+
 void FormSettingsTarget::setRole(int role, bool checked) {
-    m_preview.whenBuilt([&preview = m_preview, role, checked] {
+    onPreview([role, checked](PreviewPage& preview) {
         preview.CheckListBox1->setChecked(role, checked);
     });
 }
 
 void FormSettingsTarget::setBorderIndex(int index) {
-    m_preview.whenBuilt([&preview = m_preview, index] {
+    onPreview([index](PreviewPage& preview) {
         preview.BoxBorder->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
     });
 }
@@ -56,34 +68,26 @@ void FormSettingsTarget::resetSavedTitle() {
 }
 
 void FormSettingsTarget::setFontName(const QString& name) {
-    m_preview.whenBuilt([&preview = m_preview, name] {
-        QFont font = previewFont(preview);
-        font.setFamily(name);
-        setPreviewFont(preview, font);
-    });
+    changePreviewFont([name](QFont& font) { font.setFamily(name); });
 }
 
 void FormSettingsTarget::setFontSize(int points) {
-    m_preview.whenBuilt([&preview = m_preview, points] {
-        QFont font = previewFont(preview);
+    changePreviewFont([points](QFont& font) {
         // A negative size is a character height in pixels; the lowest integer has no positive
         // counterpart and, like 0, leaves the size as it was.
         if (points > 0)
             font.setPointSize(points);
         else if (points < 0 && points != std::numeric_limits<int>::min())
             font.setPixelSize(-points);
-        setPreviewFont(preview, font);
     });
 }
 
 void FormSettingsTarget::setFontStyle(const chromwick::FontStyle& style) {
-    m_preview.whenBuilt([&preview = m_preview, style] {
-        QFont font = previewFont(preview);
+    changePreviewFont([style](QFont& font) {
         font.setBold(style.bold);
         font.setItalic(style.italic);
         font.setUnderline(style.underline);
         font.setStrikeOut(style.strikeOut);
-        setPreviewFont(preview, font);
     });
 }
 
@@ -92,8 +96,7 @@ void FormSettingsTarget::setAddToPreview(bool checked) {
 }
 
 void FormSettingsTarget::setSaveColours(bool checked) {
-    m_preview.whenBuilt(
-        [&preview = m_preview, checked] { preview.chbSaveColours->setChecked(checked); });
+    onPreview([checked](PreviewPage& preview) { preview.chbSaveColours->setChecked(checked); });
 }
 
 void FormSettingsTarget::setActivePage(int index) {
@@ -102,11 +105,8 @@ void FormSettingsTarget::setActivePage(int index) {
 
 // The list waits in a shared holder: a step must be copyable, and a long list must not be.
 void FormSettingsTarget::appendColours(chromwick::TextList entries) {
-    m_preview.whenBuilt([&preview = m_preview, list = std::make_shared<chromwick::TextList>(
-                                                   std::move(entries))]() mutable {
-        preview.appendColours(std::move(*list));
-        list.reset();
-    });
+    onPreview([list = std::make_shared<chromwick::TextList>(std::move(entries))](
+                  PreviewPage& preview) { preview.appendColours(std::move(*list)); });
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // The window as the settings file sees it.
 #include "store/settingsfile.h"
 
+#include <functional>
+
 class PageHost;
+class QFont;
 class PreviewPage;
 class SafeColoursPage;
 
@@ -28,6 +31,11 @@ public:
     void appendColours(chromwick::TextList entries) override;
 
 private:
+    // Runs `step` on the Preview page once it is built.
+    void onPreview(std::function<void(PreviewPage&)> step);
+    // Changes the sample text's font once the Preview page is built.
+    void changePreviewFont(std::function<void(QFont&)> change);
+
     SafeColoursPage& m_safe;
     PreviewPage& m_preview;
     PageHost& m_window;

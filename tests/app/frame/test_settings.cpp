@@ -47,6 +47,13 @@ Settings goodSettings() {
     return s;
 }
 
+// The good lines with the start on Other Colours, where the Preview page is not shown.
+QStringList linesStartingOnOtherColours() {
+    QStringList lines = kGoodLines;
+    lines[11] = "2";
+    return lines;
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -289,8 +296,7 @@ private slots:
     }
     void thePreviewPageBuiltLateHoldsTheFile() {
         QFETCH(bool, byShow);
-        QStringList lines = kGoodLines;
-        lines[11] = "2"; // start on Other Colours
+        const QStringList lines = linesStartingOnOtherColours();
         FormFixture late(false);
         FormFixture early(false);
         for (FormFixture* f : {&late, &early})
@@ -319,9 +325,7 @@ private slots:
 
     // A close that never showed the Preview page writes back what the start read.
     void aCloseWithoutAVisitToThePreviewWritesTheFileBack() {
-        QStringList lines = kGoodLines;
-        lines[11] = "2";
-        const QByteArray original = chromwick::writeLineText(lines);
+        const QByteArray original = chromwick::writeLineText(linesStartingOnOtherColours());
         FormFixture f(false);
         const QString path = settingsPathIn(f.programFolder);
         writeBytes(path, original);

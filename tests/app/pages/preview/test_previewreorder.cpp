@@ -64,8 +64,6 @@ private slots:
     void removeSelected();
     void multiSelectText_data();
     void multiSelectText();
-    void packedTextsGiveTheSameCopyText_data() { multiSelectText_data(); }
-    void packedTextsGiveTheSameCopyText();
     void packedTextsFollowTheSameOrder();
     void onlyTheRunThatChangesIsRearranged_data();
     void onlyTheRunThatChangesIsRearranged();
@@ -296,6 +294,7 @@ void TestPreviewReorder::multiSelectText_data() {
         << QStringList{"abc", "", "12345678"} << QList<int>{0, 1, 2} << "#abc /* # #12345678 */";
 }
 
+// Plain and packed texts give the same copy text.
 void TestPreviewReorder::multiSelectText() {
     QFETCH(QStringList, entries);
     QFETCH(QList<int>, selected);
@@ -305,16 +304,6 @@ void TestPreviewReorder::multiSelectText() {
     for (int i : selected)
         flags[i] = 1;
     QCOMPARE(::multiSelectText(entries, flags, " "), expected);
-}
-
-void TestPreviewReorder::packedTextsGiveTheSameCopyText() {
-    QFETCH(QStringList, entries);
-    QFETCH(QList<int>, selected);
-    QFETCH(QString, expected);
-
-    std::vector<char> flags(entries.size(), 0);
-    for (int i : selected)
-        flags[i] = 1;
     QCOMPARE(::multiSelectText(chromwick::TextList(entries), flags, " "), expected);
 }
 
