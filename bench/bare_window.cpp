@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (!arguments.isEmpty())
         lines = chromwick::readLineText(chromwick::readFileBytes(arguments.first()));
     QWidget window;
-    window.resize(750, 525); // TForm1::kOuterWidth x kOuterHeight
+    window.resize(750, 525); // MainWindow::kOuterWidth x kOuterHeight
     window.setWindowTitle(QStringLiteral("Chromwick"));
     if (caption)
         (new QLabel(QStringLiteral("Safe Colours (216)"), &window))->move(8, 8);

@@ -8,7 +8,7 @@
 //   capture_bench [--runs N] [--screen WxH] [--qt-grab]
 // --qt-grab captures through Qt's own grab, keeping the old picture until the new one is there
 // (how the picker captured before).
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/othercolours/screenpicker.h"
 #include "app/pages/othercolours/screenshotimage.h"
@@ -103,11 +103,11 @@ int main(int argc, char** argv) {
     if (!x11)
         qFatal("not on X11");
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.setActivePageByCode(2);
     runUntil([&] { return form.windowHandle() && form.windowHandle()->isExposed(); });
-    ScreenPicker* picker = form.TabSheet3->picker;
+    ScreenPicker* picker = form.otherColoursTab->picker;
     if (qtGrab)
         picker->grabber = [](QScreen* monitor) { return monitor->grabWindow(0).toImage(); };
     const QSize size = QGuiApplication::primaryScreen()->size();
@@ -118,12 +118,12 @@ int main(int argc, char** argv) {
         Capture result;
         bench::resetPeak();
         result.milliseconds = bench::millisecondsOf([&] {
-            picker->Button1Click();
-            runUntil([&] { return form.isVisible() && !picker->ChromwickTimer2->isActive(); });
+            picker->startCapture();
+            runUntil([&] { return form.isVisible() && !picker->captureDelayTimer->isActive(); });
         });
-        touchPages(picker->Image1->picture());
+        touchPages(picker->screenshotImage->picture());
         result.peakAboveBaseMiB = bench::peakMiB() - baseMiB;
-        if (picker->Image1->picture().size() != size)
+        if (picker->screenshotImage->picture().size() != size)
             qFatal("the capture gave no picture of the screen");
         return result;
     };

@@ -1,12 +1,12 @@
 // Regenerating a 2000 × 2000 gradient as the gradient sheet does it for an image control of that
-// size: ViewGradient on the real window (offscreen) with the gradient tab shown, a new bitmap
+// size: renderGradient on the real window (offscreen) with the gradient tab shown, a new bitmap
 // with its bands, until the event loop has drained and the image is shown again. The floor is
 // the least a regeneration can do: a new image of the same size and format, filled once with one
 // QImage::fill and shown in the same control. Figure and floor runs alternate; medians of them.
 //   gradient_bench [runs]     default 15
 #include "app/controls/imagecontrol.h"
 #include "app/controls/updown.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/preview/gradientimage.h"
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/previewpage.h"
@@ -40,19 +40,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 15;
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.setActivePageByCode(1);
     PreviewPage* page = form.previewPage();
     for (const char* code : {"FF0000", "00FF00", "0000FF"})
         page->appendColour(code);
-    page->TabSet1->setCurrentIndex(1);
-    page->TabSet1Click();
+    page->sheetTabs->setCurrentIndex(1);
+    page->onSheetTabClicked();
     GradientSheet* sheet = page->gradientPage;
-    sheet->UpDown1->setPosition(kSize);
-    sheet->UpDown2->setPosition(kSize);
-    sheet->ImageGrad->resize(kSize, kSize);
-    sheet->TrackBar1->setValue(2); // runs ViewGradient: warm
+    sheet->widthUpDown->setPosition(kSize);
+    sheet->heightUpDown->setPosition(kSize);
+    sheet->gradientView->resize(kSize, kSize);
+    sheet->offsetSlider->setValue(2); // runs renderGradient: warm
     bench::drainEvents();
 
     const GradientColours colours{0x0000FF, 0x00FF00, 0xFF0000};
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
     QImage kept = filledImage(); // what the control holds between two paintings
     for (int run = 0; run < runs; ++run) {
         window.figure.push_back(bench::millisecondsOf([&] {
-            sheet->ViewGradient();
+            sheet->renderGradient();
             bench::drainEvents();
         }));
         window.floor.push_back(bench::millisecondsOf([&] {
-            sheet->ImageGrad->setPicture(filledImage());
+            sheet->gradientView->setPicture(filledImage());
             bench::drainEvents();
         }));
         for (Runs* runsOf : {&horizontal, &vertical}) {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     }
 
     std::printf("gradient %d x %d, medians of %d interleaved runs\n", kSize, kSize, runs);
-    bench::printRatio("ViewGradient, drained (horizontal)", bench::median(window.figure),
+    bench::printRatio("renderGradient, drained (horizontal)", bench::median(window.figure),
                       bench::median(window.floor), "ms", 1.3);
     // The painting alone, without the window: the bitmap the sheet makes, each way.
     bench::printRatio("new bitmap, horizontal bands", bench::median(horizontal.figure),

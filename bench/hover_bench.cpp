@@ -6,7 +6,7 @@
 // runs alternate; medians of them.
 //   hover_bench [runs]     default 9
 #include "app/controls/stringgrid.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/othercolours/screenpicker.h"
 #include "app/pages/othercolours/screenshotimage.h"
@@ -60,16 +60,16 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 9;
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.setActivePageByCode(2);
-    ScreenPicker* picker = form.TabSheet3->picker;
-    picker->Image1->setPicture(stripedPicture());
-    picker->Image1->show();
+    ScreenPicker* picker = form.otherColoursTab->picker;
+    picker->screenshotImage->setPicture(stripedPicture());
+    picker->screenshotImage->show();
     bench::drainEvents();
     QWindow* window = form.windowHandle();
-    StringGrid* strip = form.TabSheet3->GridChoice;
-    QWidget* viewport = picker->ScrollBox1->viewport();
+    StringGrid* strip = form.otherColoursTab->suggestionStrip;
+    QWidget* viewport = picker->screenshotScroll->viewport();
     // The part of the picture the scroll box shows, in the window's coordinates.
     const QRect shown(viewport->mapTo(&form, QPoint(0, 0)), viewport->size());
     const std::vector<QPoint> path = handPath(shown.adjusted(2, 2, -2, -2), kMovesPerRun);

@@ -1,7 +1,7 @@
 // Loading a preview list of N entries on the real window (offscreen), until the event loop has
 // drained: the kept list of the settings file handed over at start-up, and a ".colours" file
 // opened with Open. The floor is the least a load can do: read the same file into a QStringList
-// (readLineText of the same bytes) and show the page again (UpdateExample, drained), which every
+// (readLineText of the same bytes) and show the page again (updateExample, drained), which every
 // change of the list does.
 // Each measured load runs in a child process of its own, on a window already shown and drained,
 // so that its time and its memory (the growth of the peak and of the present resident size over
@@ -11,7 +11,7 @@
 //   list_load_bench [runs] [entries...]     default 7 runs of 10, 10000 and 1000000 entries
 #include "app/controls/colourlistbox.h"
 #include "app/frame/formsettings.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/frame/uiseam.h"
 #include "app/pages/preview/previewpage.h"
 #include "benchsupport.h"
@@ -82,7 +82,7 @@ int runOneLoad(int argc, char** argv, const QString& which, const QString& folde
     QApplication app(argc, argv);
     const QString colourPath = folder + "/" + kColourFile;
     OpenSeam seam(colourPath);
-    TForm1 form(&seam);
+    MainWindow form(&seam);
     form.programFolder = folder + "/" + kEmptyFolder;
     form.show();
     form.setActivePageByCode(1);
@@ -98,24 +98,24 @@ int runOneLoad(int argc, char** argv, const QString& which, const QString& folde
         const QString path = folder + "/" + kKeptFolder + "/" + chromwick::kSettingsFileName;
         milliseconds = bench::millisecondsOf([&] {
             chromwick::TextList lines = chromwick::readLineTexts(chromwick::readFileBytes(path));
-            FormSettingsTarget target(*form.TabSheet1, *page, form, form.savedTitle);
+            FormSettingsTarget target(*form.safeColoursTab, *page, form, form.savedTitle);
             chromwick::applySettingsLines(std::move(lines), target);
-            form.UpdateExample();
+            form.updateExample();
             bench::drainEvents();
         });
     } else if (which == "open") {
         milliseconds = bench::millisecondsOf([&] {
-            page->Open1Click();
+            page->onOpenList();
             bench::drainEvents();
         });
     } else {
         milliseconds = bench::millisecondsOf([&] {
             floorLines = chromwick::readLineText(chromwick::readFileBytes(colourPath));
-            page->UpdateExample();
+            page->updateExample();
             bench::drainEvents();
         });
     }
-    if (which != "floor" && page->ColorBox1->count() == 0)
+    if (which != "floor" && page->previewList->count() == 0)
         qFatal("nothing was loaded");
     std::printf("%.4f %.4f %.4f\n", milliseconds, bench::peakMiB() - base,
                 bench::residentMiB() - base);
@@ -130,7 +130,7 @@ int runOneStart(int argc, char** argv, const QString& programFolder) {
     QElapsedTimer timer;
     timer.start();
     OpenSeam seam({});
-    TForm1 form(&seam);
+    MainWindow form(&seam);
     form.programFolder = programFolder;
     form.show();
     bench::drainEvents();

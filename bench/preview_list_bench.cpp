@@ -1,16 +1,16 @@
 // The preview list with 10,000 entries on the real window (offscreen), each step until the event
-// loop has drained: appending one by one, painting, UpdateExample, the single and block drops,
+// loop has drained: appending one by one, painting, updateExample, the single and block drops,
 // the copy text of a full selection and the deletes. Where there is a plain counterpart it is the
 // floor, run beside it on the same texts: a string list for the appends and the copy text (its
 // join), a vector of strings for the drops (a rotation of the same run) and the deletes (the
 // same entries erased); a floor that changes the texts also shows the list again (an update of
-// its rows, drained), as its step must. Painting and UpdateExample have none and print their
+// its rows, drained), as its step must. Painting and updateExample have none and print their
 // figure alone.
 // Medians of interleaved runs, each on a fresh list.
 //   preview_list_bench [runs]     default 7
 #include "app/controls/colourlistbox.h"
 #include "app/controls/rolechecklist.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/preview/previewpage.h"
 #include "benchsupport.h"
 
@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(QByteArray(argv[1]).toInt(), 1) : 7;
-    TForm1 form;
+    MainWindow form;
     form.show();
     form.setActivePageByCode(1);
     PreviewPage* page = form.previewPage();
-    ColourListBox* list = page->ColorBox1;
-    page->CheckListBox1->setChecked(0, false); // no role labels: the drop moves the entry
+    ColourListBox* list = page->previewList;
+    page->roleList->setChecked(0, false); // no role labels: the drop moves the entry
     const QStringList texts = codes();
     bench::drainEvents();
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     };
     for (int run = 0; run < runs; ++run) {
         list->clear();
-        page->UpdateExample();
+        page->updateExample();
         bench::drainEvents();
 
         cases["append one by one"].figure.push_back(drained([&] {
@@ -86,12 +86,12 @@ int main(int argc, char** argv) {
         }));
         cases["paint the visible rows"].figure.push_back(
             drained([&] { (void)list->viewport()->grab(); }));
-        cases["UpdateExample"].figure.push_back(drained([&] { page->UpdateExample(); }));
+        cases["updateExample"].figure.push_back(drained([&] { page->updateExample(); }));
 
         std::vector<QString> plain(texts.begin(), texts.end());
         list->setCurrentIndex(5000);
         cases["single drop"].figure.push_back(
-            drained([&] { page->ColorBox1DragDrop(list->itemRect(list->topIndex()).center()); }));
+            drained([&] { page->onListDrop(list->itemRect(list->topIndex()).center()); }));
         cases["single drop"].floor.push_back(shownAgain(
             [&] { std::rotate(plain.begin(), plain.begin() + 5000, plain.begin() + 5001); }));
 
@@ -99,11 +99,11 @@ int main(int argc, char** argv) {
         list->setCurrentIndex(kCount - 1);
         QString copied;
         cases["copy text, all selected"].figure.push_back(
-            drained([&] { copied = page->GetMultiSelectList(); }));
+            drained([&] { copied = page->multiSelectionText(); }));
         cases["copy text, all selected"].floor.push_back(
             drained([&] { copied = texts.join(QStringLiteral("\r\n")); }));
         cases["block drop, all selected"].figure.push_back(
-            drained([&] { page->ColorBox1DragDrop(list->itemRect(list->topIndex()).center()); }));
+            drained([&] { page->onListDrop(list->itemRect(list->topIndex()).center()); }));
         cases["block drop, all selected"].floor.push_back(shownAgain(
             [&] { std::rotate(plain.begin(), plain.begin() + kCount - 1, plain.end()); }));
 
@@ -111,14 +111,14 @@ int main(int argc, char** argv) {
             list->setSelected(i, true);
         list->setCurrentIndex(0);
         cases["delete every other entry"].figure.push_back(
-            drained([&] { page->DeleteSelected1Click(); }));
+            drained([&] { page->onDeleteSelected(); }));
         cases["delete every other entry"].floor.push_back(shownAgain([&] {
             std::size_t index = 0;
             std::erase_if(plain, [&index](const QString&) { return index++ % 2 == 0; });
         }));
         selectAll(list);
         list->setCurrentIndex(0);
-        cases["delete the rest"].figure.push_back(drained([&] { page->DeleteSelected1Click(); }));
+        cases["delete the rest"].figure.push_back(drained([&] { page->onDeleteSelected(); }));
         cases["delete the rest"].floor.push_back(shownAgain([&] { plain.clear(); }));
         if (list->count() != 0)
             qFatal("the list was not emptied");

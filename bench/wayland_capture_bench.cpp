@@ -5,7 +5,7 @@
 //   bash tests/wayland/screen_picker.sh build/src/app/chromwick
 //        build/tests/wayland/wayland_pattern build/bench/wayland_capture_bench
 #include "app/capture/monitorcapture.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/othercolours/screenpicker.h"
 #include "app/pages/othercolours/screenshotimage.h"
@@ -66,11 +66,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    ScreenPicker* picker = form.TabSheet3->picker;
+    ScreenPicker* picker = form.otherColoursTab->picker;
     DesktopCapture* capture = picker->desktopCapture();
 
     // The portal's part: request to the monitor's picture.
@@ -99,12 +99,13 @@ int main(int argc, char* argv[]) {
     // the window included.
     std::vector<double> cycle;
     for (int i = 0; i < kRounds; ++i) {
-        const qint64 before = picker->Image1->picture().cacheKey();
+        const qint64 before = picker->screenshotImage->picture().cacheKey();
         QElapsedTimer clock;
         clock.start();
-        picker->Button1Click();
-        if (!waitFor(
-                [&] { return form.isVisible() && picker->Image1->picture().cacheKey() != before; }))
+        picker->startCapture();
+        if (!waitFor([&] {
+                return form.isVisible() && picker->screenshotImage->picture().cacheKey() != before;
+            }))
             return 1;
         QCoreApplication::processEvents(); // drained: the picture is painted
         cycle.push_back(clock.nsecsElapsed() / 1e6);
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
     const double floorMs = median(floor);
     const double portalMs = median(portal);
     const double cycleMs = median(cycle);
-    const QSize size = picker->Image1->picture().size();
+    const QSize size = picker->screenshotImage->picture().size();
     std::printf("capture on Wayland, monitor 1 (%d x %d), median of %d\n", size.width(),
                 size.height(), kRounds);
     std::printf("  floor, grim alone:            %8.1f ms\n", floorMs);

@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     const std::optional<int> expected = reference(bytes);
     try {
-        const int value = chromwick::StrToInt(text);
+        const int value = chromwick::integerFromText(text);
         FUZZ_CHECK(expected && *expected == value);
-        FUZZ_CHECK(chromwick::StrToInt(QString::number(value)) == value);
+        FUZZ_CHECK(chromwick::integerFromText(QString::number(value)) == value);
     } catch (const chromwick::StoreError& error) {
         FUZZ_CHECK(!expected);
         const QString shown = text.size() > chromwick::kMaxShownCharacters

@@ -23,21 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString utf16(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
     for (const QString& text : {latin1, utf16}) {
-        const chromwick::ColorValue colour = chromwick::getColorFromWeb(text);
+        const chromwick::ColorValue colour = chromwick::colourFromWebCode(text);
         FUZZ_CHECK((colour & 0xFF000000u) == 0);
-        const QString code = chromwick::ColorToWeb(colour);
+        const QString code = chromwick::webCodeOf(colour);
         FUZZ_CHECK(code.size() == 6 && std::all_of(code.begin(), code.end(), isUpperHex));
-        FUZZ_CHECK(chromwick::getColorFromWeb(code) == colour);
-        FUZZ_CHECK(chromwick::GetStringRGB(text) == QStringLiteral("%1;%2;%3")
-                                                        .arg(chromwick::redOf(colour))
-                                                        .arg(chromwick::greenOf(colour))
-                                                        .arg(chromwick::blueOf(colour)));
-        FUZZ_CHECK(chromwick::ViewRGBColour(text).isEmpty() == text.isEmpty());
+        FUZZ_CHECK(chromwick::colourFromWebCode(code) == colour);
+        FUZZ_CHECK(chromwick::rgbText(text) == QStringLiteral("%1;%2;%3")
+                                                   .arg(chromwick::redOf(colour))
+                                                   .arg(chromwick::greenOf(colour))
+                                                   .arg(chromwick::blueOf(colour)));
+        FUZZ_CHECK(chromwick::rgbFieldText(text).isEmpty() == text.isEmpty());
         if (text.size() >= 2)
-            FUZZ_CHECK((chromwick::HexPairValue(QStringView(text).left(2)) & 0xFF) ==
+            FUZZ_CHECK((chromwick::hexPairValue(QStringView(text).left(2)) & 0xFF) ==
                        chromwick::redOf(colour));
-        (void)chromwick::getTypeColor(text);
-        (void)chromwick::FindSafeColors(colour);
+        (void)chromwick::colourKindOf(text);
+        (void)chromwick::safeSuggestions(colour);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "app/controls/pngresource.h"
 #include "app/frame/commandline.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(kApplicationTitle);
     QApplication::setWindowIcon(
         QIcon(QPixmap::fromImage(readPngResource(QStringLiteral(":/icons/chromwick.png")))));
-    TForm1 form;
+    MainWindow form;
     form.captureAtFirstShow(commandLine.captureMonitor);
     form.show();
     return app.exec();

@@ -55,7 +55,7 @@ QString nonTextLine(double ratio) {
 }
 
 QString hashCode(ColorValue colour) {
-    return QLatin1Char('#') + ColorToWeb(colour);
+    return QLatin1Char('#') + webCodeOf(colour);
 }
 
 QString contrastAgainstWhiteAndBlack(ColorValue colour) {

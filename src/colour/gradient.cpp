@@ -14,7 +14,7 @@ int bandCountOf(int extent) {
 }
 
 int channelBetween(int from, int to, int step, int steps) {
-    return from + MulDiv(step, to - from, steps);
+    return from + mulDivRounded(step, to - from, steps);
 }
 
 ColorValue colourBetween(ColorValue from, ColorValue to, int step, int steps) {
@@ -25,7 +25,7 @@ ColorValue colourBetween(ColorValue from, ColorValue to, int step, int steps) {
 
 } // namespace
 
-int MulDiv(int p, int q, int r) {
+int mulDivRounded(int p, int q, int r) {
     if (r == 0)
         return 0;
     const std::int64_t product = std::int64_t(p) * q;
@@ -48,8 +48,8 @@ ColorValue gradientBandColour(int n, int bandCount, ColorValue start, ColorValue
     return colourBetween(middle, end, n - split, bandCount - 1 - split);
 }
 
-std::vector<GradientBand> CreateGradient(bool horizontal, int width, int height, ColorValue start,
-                                         ColorValue middle, ColorValue end, int offset) {
+std::vector<GradientBand> gradientBands(bool horizontal, int width, int height, ColorValue start,
+                                        ColorValue middle, ColorValue end, int offset) {
     const int bandCount = bandCountOf(horizontal ? height : width);
     std::vector<GradientBand> bands;
     bands.reserve(bandCount);

@@ -178,7 +178,7 @@ int namedColourRowOf(QStringView text) {
     return -1;
 }
 
-QString getTypeColor(QStringView code) {
+QString colourKindOf(QStringView code) {
     QString kind;
     if (isWebSafe(code))
         kind = QStringLiteral("safe");
@@ -187,7 +187,7 @@ QString getTypeColor(QStringView code) {
     return kind;
 }
 
-int CheckColorX11(QStringView code, int syncFlag, int currentRow) {
+int syncedNamedRow(QStringView code, int syncFlag, int currentRow) {
     if (syncFlag != 1)
         return currentRow;
     const int row = namedColourRowOf(code);

@@ -16,10 +16,10 @@ QString namedColourName(int row);
 int namedColourRowOf(QStringView text);
 
 // "", "safe", "x11" or "safe/x11".
-QString getTypeColor(QStringView code);
+QString colourKindOf(QStringView code);
 
 // The row the named colour drop-down shows after a check of code: with the sync flag 1
 // the code's first row or 0 ("None"); otherwise the row it showed before.
-int CheckColorX11(QStringView code, int syncFlag, int currentRow);
+int syncedNamedRow(QStringView code, int syncFlag, int currentRow);
 
 } // namespace chromwick

@@ -70,7 +70,7 @@ int safePaletteIndexOf(QStringView text) {
     return -1;
 }
 
-std::pair<int, int> SafeLevelsAround(int value) {
+std::pair<int, int> safeLevelsAround(int value) {
     int lower = 0;
     for (int level : kSafeLevels) {
         if (value <= level)
@@ -80,11 +80,11 @@ std::pair<int, int> SafeLevelsAround(int value) {
     return {0, 0}; // not reached for channel values 0..255
 }
 
-std::array<QString, 3> FindSafeColors(ColorValue colour) {
+std::array<QString, 3> safeSuggestions(ColorValue colour) {
     const int channels[3] = {redOf(colour), greenOf(colour), blueOf(colour)};
     int nearest[3], upper[3], lower[3];
     for (int i = 0; i < 3; ++i) {
-        std::tie(upper[i], lower[i]) = SafeLevelsAround(channels[i]);
+        std::tie(upper[i], lower[i]) = safeLevelsAround(channels[i]);
         nearest[i] = nearestLevel(channels[i], upper[i], lower[i]);
     }
     const ColorValue own = makeColor(channels[0], channels[1], channels[2]);
@@ -95,10 +95,10 @@ std::array<QString, 3> FindSafeColors(ColorValue colour) {
     if (n == own)
         return {};
     if (n == u)
-        return {ColorToWeb(n), ColorToWeb(l), QString()};
+        return {webCodeOf(n), webCodeOf(l), QString()};
     if (n == l)
-        return {ColorToWeb(n), ColorToWeb(u), QString()};
-    return {ColorToWeb(n), ColorToWeb(u), ColorToWeb(l)};
+        return {webCodeOf(n), webCodeOf(u), QString()};
+    return {webCodeOf(n), webCodeOf(u), webCodeOf(l)};
 }
 
 } // namespace chromwick

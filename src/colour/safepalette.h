@@ -19,9 +19,9 @@ inline bool isWebSafe(QStringView code) {
 }
 
 // (upper level, lower level) around a channel value 0..255.
-std::pair<int, int> SafeLevelsAround(int value);
+std::pair<int, int> safeLevelsAround(int value);
 
 // The texts of suggestion cells 2, 3 and 4: web codes or empty.
-std::array<QString, 3> FindSafeColors(ColorValue colour);
+std::array<QString, 3> safeSuggestions(ColorValue colour);
 
 } // namespace chromwick

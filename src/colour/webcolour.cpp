@@ -13,7 +13,7 @@ unsigned char byteAt(QStringView text, qsizetype position) {
 
 int channelAt(QStringView text, qsizetype position) {
     // mid() of a short text is shorter still; its missing characters read as byte 0.
-    return HexPairValue(text.mid(position, 2)) & 0xFF; // two's-complement low byte: -193 → 63
+    return hexPairValue(text.mid(position, 2)) & 0xFF; // two's-complement low byte: -193 → 63
 }
 
 } // namespace
@@ -23,7 +23,7 @@ unsigned char latin1ByteOf(QChar ch) {
     return code > 0xFF ? '?' : static_cast<unsigned char>(code);
 }
 
-int HexDigitValue(unsigned char ch) {
+int hexDigitValue(unsigned char ch) {
     if (ch >= 'a' && ch <= 'z')
         ch = static_cast<unsigned char>(ch - 'a' + 'A');
     int value = ch - 48;
@@ -32,17 +32,17 @@ int HexDigitValue(unsigned char ch) {
     return value;
 }
 
-int HexPairValue(QStringView twoChars) {
-    return 16 * HexDigitValue(byteAt(twoChars, 0)) + HexDigitValue(byteAt(twoChars, 1));
+int hexPairValue(QStringView twoChars) {
+    return 16 * hexDigitValue(byteAt(twoChars, 0)) + hexDigitValue(byteAt(twoChars, 1));
 }
 
-ColorValue getColorFromWeb(QStringView text) {
+ColorValue colourFromWebCode(QStringView text) {
     if (text.isEmpty())
         return 0;
     return makeColor(channelAt(text, 0), channelAt(text, 2), channelAt(text, 4));
 }
 
-QString ColorToWeb(ColorValue colour) {
+QString webCodeOf(ColorValue colour) {
     static constexpr char16_t digits[] = u"0123456789ABCDEF";
     QString code(6, QChar(u'0'));
     const int channels[3] = {redOf(colour), greenOf(colour), blueOf(colour)};
@@ -53,13 +53,13 @@ QString ColorToWeb(ColorValue colour) {
     return code;
 }
 
-QString GetStringRGB(QStringView text) {
-    const ColorValue colour = getColorFromWeb(text);
+QString rgbText(QStringView text) {
+    const ColorValue colour = colourFromWebCode(text);
     return QStringLiteral("%1;%2;%3").arg(redOf(colour)).arg(greenOf(colour)).arg(blueOf(colour));
 }
 
-QString ViewRGBColour(QStringView text) {
-    return text.isEmpty() ? QString() : GetStringRGB(text);
+QString rgbFieldText(QStringView text) {
+    return text.isEmpty() ? QString() : rgbText(text);
 }
 
 } // namespace chromwick

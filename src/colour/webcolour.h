@@ -27,17 +27,17 @@ constexpr ColorValue makeColor(int red, int green, int blue) {
 unsigned char latin1ByteOf(QChar ch);
 
 // Digit value of one byte, between -48 and 200 ("0"-"9" → 0-9, "A"/"a" → 10, ...).
-int HexDigitValue(unsigned char ch);
+int hexDigitValue(unsigned char ch);
 // 16 × value(first) + value(second) of a two-character text; not limited to 0-255.
-int HexPairValue(QStringView twoChars);
+int hexPairValue(QStringView twoChars);
 
 // Lenient: never fails, any text gives a colour.
-ColorValue getColorFromWeb(QStringView text);
+ColorValue colourFromWebCode(QStringView text);
 // Six upper-case hexadecimal digits, red first.
-QString ColorToWeb(ColorValue colour);
-// "R;G;B" in decimal of getColorFromWeb(text).
-QString GetStringRGB(QStringView text);
-// What the read-only RGB fields show for a code: empty for an empty text, else GetStringRGB.
-QString ViewRGBColour(QStringView text);
+QString webCodeOf(ColorValue colour);
+// "R;G;B" in decimal of colourFromWebCode(text).
+QString rgbText(QStringView text);
+// What the read-only RGB fields show for a code: empty for an empty text, else rgbText.
+QString rgbFieldText(QStringView text);
 
 } // namespace chromwick

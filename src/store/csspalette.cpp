@@ -164,7 +164,7 @@ QByteArray writeCssPalette(const QStringList& entries) {
     for (const QString& entry : entries) {
         bytes += QStringLiteral("  --colour-%1: #%2;\n")
                      .arg(++number)
-                     .arg(ColorToWeb(getColorFromWeb(entry)))
+                     .arg(webCodeOf(colourFromWebCode(entry)))
                      .toLatin1();
     }
     bytes += "}\n";

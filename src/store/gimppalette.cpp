@@ -52,7 +52,7 @@ QString colourOfLine(QStringView line, int lineNumber) {
                                          .arg(line.trimmed()));
         channel = *value;
     }
-    return ColorToWeb(makeColor(channels[0], channels[1], channels[2]));
+    return webCodeOf(makeColor(channels[0], channels[1], channels[2]));
 }
 
 // The name on one line of the file: no line ends or other control characters.
@@ -72,12 +72,12 @@ QByteArray writeGimpPalette(const QStringList& entries, const QString& name) {
     bytes += "Name: " + oneLine(name).toUtf8() + '\n';
     bytes += "Columns: 1\n"; // the preview list is one column
     for (const QString& entry : entries) {
-        const ColorValue colour = getColorFromWeb(entry);
+        const ColorValue colour = colourFromWebCode(entry);
         bytes += QStringLiteral("%1 %2 %3\t#%4\n")
                      .arg(redOf(colour))
                      .arg(greenOf(colour))
                      .arg(blueOf(colour))
-                     .arg(ColorToWeb(colour))
+                     .arg(webCodeOf(colour))
                      .toLatin1();
     }
     return bytes;

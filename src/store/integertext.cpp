@@ -28,7 +28,7 @@ QString shownText(const QString& text) {
 
 } // namespace
 
-int StrToInt(const QString& text) {
+int integerFromText(const QString& text) {
     const auto invalid = [&text] {
         return StoreError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
     };

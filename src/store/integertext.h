@@ -10,6 +10,6 @@ inline constexpr qsizetype kMaxShownCharacters = 100;
 // "$", "x" or "0x"; nothing may follow. Throws StoreError
 // "'<text>' is not a valid integer value" otherwise, the text cut after its first
 // kMaxShownCharacters characters and "…". Linear in the length of the text.
-int StrToInt(const QString& text);
+int integerFromText(const QString& text);
 
 } // namespace chromwick

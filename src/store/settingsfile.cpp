@@ -48,20 +48,20 @@ QByteArray writeSettingsFile(const Settings& settings, const TextList& colours) 
 void applySettingsLines(TextList lines, SettingsTarget& target) {
     for (int role = 0; role < kRoleCount; ++role)
         target.setRole(role, lineAt(lines, role) == u"1");
-    target.setBorderIndex(StrToInt(lineAt(lines, 4)));
+    target.setBorderIndex(integerFromText(lineAt(lines, 4)));
     if (lineAt(lines, 5) == u"0")
         target.uncheckCopyOnDoubleClick();
     target.resetSavedTitle();
     if (const QString name = lineAt(lines, 6); !name.isEmpty())
         target.setFontName(name);
-    target.setFontSize(StrToInt(lineAt(lines, 7)));
+    target.setFontSize(integerFromText(lineAt(lines, 7)));
     target.setFontStyle(FontStyle{});
     const QString styleLine = lineAt(lines, 8);
-    target.setFontStyle(fontStyleFromCode(styleLine.isEmpty() ? 0 : StrToInt(styleLine)));
+    target.setFontStyle(fontStyleFromCode(styleLine.isEmpty() ? 0 : integerFromText(styleLine)));
     target.setAddToPreview(lineAt(lines, 9) == u"1");
     target.setSaveColours(lineAt(lines, 10) == u"1");
     if (const QString page = lineAt(lines, 11); !page.isEmpty())
-        target.setActivePage(StrToInt(page));
+        target.setActivePage(integerFromText(page));
     if (lines.size() <= kSettingsLineCount)
         return;
     lines.removeFirst(kSettingsLineCount); // the list's entries, handed on without a copy

@@ -1,7 +1,7 @@
 #pragma once
 // A real main window, shown offscreen, with a recording seam.
 #include "app/controls/hintstyle.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "recordingseam.h"
 
 #include <QApplication>
@@ -13,11 +13,11 @@ struct FormFixture {
     RecordingSeam seam;
     // The program's folder as the window sees it: the settings file goes here.
     QTemporaryDir programFolder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit FormFixture(bool show = true) {
         QApplication::setApplicationName("Chromwick");
-        form = std::make_unique<TForm1>(&seam);
+        form = std::make_unique<MainWindow>(&seam);
         form->programFolder = programFolder.path();
         if (show) {
             form->show();

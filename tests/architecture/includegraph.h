@@ -13,7 +13,7 @@
 
 namespace layers {
 
-// A component: a path below the source root without its extension ("app/frame/tform1").
+// A component: a path below the source root without its extension ("app/frame/mainwindow").
 using Graph = QMap<QString, QSet<QString>>;
 
 struct SourceTree {

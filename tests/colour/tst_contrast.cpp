@@ -44,8 +44,8 @@ void TestContrast::luminance_data() {
 void TestContrast::luminance() {
     QFETCH(QString, code);
     QFETCH(double, expected);
-    QVERIFY2(qAbs(relativeLuminance(getColorFromWeb(code)) - expected) < 1e-9,
-             qPrintable(QString::number(relativeLuminance(getColorFromWeb(code)), 'g', 17)));
+    QVERIFY2(qAbs(relativeLuminance(colourFromWebCode(code)) - expected) < 1e-9,
+             qPrintable(QString::number(relativeLuminance(colourFromWebCode(code)), 'g', 17)));
 }
 
 void TestContrast::ratio_data() {
@@ -72,13 +72,14 @@ void TestContrast::ratio() {
     QFETCH(QString, foreground);
     QFETCH(QString, background);
     QFETCH(double, expected);
-    const double ratio = contrastRatio(getColorFromWeb(foreground), getColorFromWeb(background));
+    const double ratio =
+        contrastRatio(colourFromWebCode(foreground), colourFromWebCode(background));
     QVERIFY2(qAbs(ratio - expected) < 1e-6, qPrintable(QString::number(ratio, 'g', 10)));
 }
 
 void TestContrast::ratioIgnoresOrder() {
-    const ColorValue a = getColorFromWeb(u"336699");
-    const ColorValue b = getColorFromWeb(u"FFCC00");
+    const ColorValue a = colourFromWebCode(u"336699");
+    const ColorValue b = colourFromWebCode(u"FFCC00");
     QCOMPARE(contrastRatio(a, b), contrastRatio(b, a));
 }
 
@@ -159,11 +160,11 @@ void TestContrast::levelLinesSpellEveryLevel() {
 }
 
 void TestContrast::againstWhiteAndBlack() {
-    QCOMPARE(contrastAgainstWhiteAndBlack(getColorFromWeb(u"FF0000")),
+    QCOMPARE(contrastAgainstWhiteAndBlack(colourFromWebCode(u"FF0000")),
              QString("Contrast of #FF0000\n"
                      "Against white #FFFFFF: 3.99:1 AA large\n"
                      "Against black #000000: 5.25:1 AA"));
-    QCOMPARE(contrastAgainstWhiteAndBlack(getColorFromWeb(u"FFFFFF")),
+    QCOMPARE(contrastAgainstWhiteAndBlack(colourFromWebCode(u"FFFFFF")),
              QString("Contrast of #FFFFFF\n"
                      "Against white #FFFFFF: 1.00:1 fail\n"
                      "Against black #000000: 21.00:1 AAA"));

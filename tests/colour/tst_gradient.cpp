@@ -39,7 +39,7 @@ void TestGradient::mulDiv() {
     QFETCH(int, q);
     QFETCH(int, r);
     QFETCH(int, result);
-    QCOMPARE(MulDiv(p, q, r), result);
+    QCOMPARE(mulDivRounded(p, q, r), result);
 }
 
 // expected: "band:CODE" pairs; "*" lists the whole strip from band 0.
@@ -97,10 +97,10 @@ void TestGradient::bandColours() {
     QFETCH(int, offset);
     QFETCH(QString, expected);
 
-    const ColorValue s = getColorFromWeb(start), m = getColorFromWeb(middle),
-                     e = getColorFromWeb(end);
+    const ColorValue s = colourFromWebCode(start), m = colourFromWebCode(middle),
+                     e = colourFromWebCode(end);
     const std::vector<GradientBand> bands =
-        CreateGradient(horizontal, width, height, s, m, e, offset);
+        gradientBands(horizontal, width, height, s, m, e, offset);
     const int bandCount = horizontal ? height : width;
     QCOMPARE(int(bands.size()), bandCount);
     for (int n = 0; n < bandCount; ++n)
@@ -111,12 +111,12 @@ void TestGradient::bandColours() {
         items.removeFirst();
         QCOMPARE(int(items.size()), bandCount);
         for (int n = 0; n < bandCount; ++n)
-            QCOMPARE(ColorToWeb(bands[n].colour), items[n]);
+            QCOMPARE(webCodeOf(bands[n].colour), items[n]);
         return;
     }
     for (const QString& item : items) {
         const int n = item.section(u':', 0, 0).toInt();
-        QCOMPARE(ColorToWeb(bands[n].colour), item.section(u':', 1));
+        QCOMPARE(webCodeOf(bands[n].colour), item.section(u':', 1));
     }
 }
 
@@ -145,7 +145,7 @@ void TestGradient::segmentsMeetAtSplit() {
 
     const ColorValue start = 0x302010, middle = 0xD0E0F0, end = 0x0C0B0A;
     const std::vector<GradientBand> bands =
-        CreateGradient(false, extent, 3, start, middle, end, offset);
+        gradientBands(false, extent, 3, start, middle, end, offset);
     const int peak = std::min(split, extent - 1);
     QCOMPARE(bands[peak].colour, middle);
     if (peak < extent - 1)
@@ -166,7 +166,7 @@ void TestGradient::segmentsMeetAtSplit() {
         QVERIFY2(bands[n].colour == expected,
                  qPrintable(QStringLiteral("band %1: %2, not %3")
                                 .arg(n)
-                                .arg(ColorToWeb(bands[n].colour), ColorToWeb(expected))));
+                                .arg(webCodeOf(bands[n].colour), webCodeOf(expected))));
     }
 }
 
@@ -186,7 +186,7 @@ void TestGradient::bandRectangles() {
     QFETCH(int, height);
 
     const std::vector<GradientBand> bands =
-        CreateGradient(horizontal, width, height, 0x0000FF, 0x00FF00, 0xFF0000, 2);
+        gradientBands(horizontal, width, height, 0x0000FF, 0x00FF00, 0xFF0000, 2);
     QCOMPARE(int(bands.size()), horizontal ? height : width);
     for (int n = 0; n < int(bands.size()); ++n) {
         const GradientBand& b = bands[n];

@@ -154,7 +154,7 @@ void TestNamedColours::colourKind_data() {
 void TestNamedColours::colourKind() {
     QFETCH(QString, code);
     QFETCH(QString, kind);
-    QCOMPARE(getTypeColor(code), kind);
+    QCOMPARE(colourKindOf(code), kind);
 }
 
 void TestNamedColours::dropDownRowAfterCheck_data() {
@@ -176,7 +176,7 @@ void TestNamedColours::dropDownRowAfterCheck() {
     QFETCH(int, syncFlag);
     QFETCH(int, currentRow);
     QFETCH(int, row);
-    QCOMPARE(CheckColorX11(code, syncFlag, currentRow), row);
+    QCOMPARE(syncedNamedRow(code, syncFlag, currentRow), row);
 }
 
 QTEST_APPLESS_MAIN(TestNamedColours)

@@ -89,7 +89,7 @@ void TestSafePalette::levelsAroundEveryValue() {
                             {103, 153, 153, 102}, {154, 204, 204, 153}, {205, 255, 255, 204}};
     for (const Range& r : ranges) {
         for (int v = r.first; v <= r.last; ++v) {
-            QVERIFY2(SafeLevelsAround(v) == std::make_pair(r.upper, r.lower),
+            QVERIFY2(safeLevelsAround(v) == std::make_pair(r.upper, r.lower),
                      qPrintable(QStringLiteral("value %1").arg(v)));
         }
     }
@@ -154,19 +154,19 @@ void TestSafePalette::proposals() {
     QFETCH(QString, cell4);
 
     const auto cells = [](ColorValue c) {
-        const std::array<QString, 3> texts = FindSafeColors(c);
+        const std::array<QString, 3> texts = safeSuggestions(c);
         return QStringList(texts.begin(), texts.end());
     };
     const QStringList expected = {cell2, cell3, cell4};
-    QCOMPARE(cells(getColorFromWeb(colour)), expected);
+    QCOMPARE(cells(colourFromWebCode(colour)), expected);
     // The highest byte plays no part.
-    QCOMPARE(cells(getColorFromWeb(colour) | 0xFF000000), expected);
+    QCOMPARE(cells(colourFromWebCode(colour) | 0xFF000000), expected);
 }
 
 void TestSafePalette::safeColoursGetNoProposal() {
     for (int i = 0; i < kSafePaletteSize; ++i) {
         const std::array<QString, 3> none{};
-        QVERIFY2(FindSafeColors(getColorFromWeb(safePaletteCode(i))) == none,
+        QVERIFY2(safeSuggestions(colourFromWebCode(safePaletteCode(i))) == none,
                  qPrintable(safePaletteCode(i)));
     }
 }
@@ -179,9 +179,9 @@ void TestSafePalette::greysProposeTheirNearestLevel() {
                             {128, 178, 153}, {179, 229, 204}, {230, 255, 255}};
     for (const Range& r : ranges) {
         for (int v = r.first; v <= r.last; ++v) {
-            const std::array<QString, 3> proposals = FindSafeColors(makeColor(v, v, v));
+            const std::array<QString, 3> proposals = safeSuggestions(makeColor(v, v, v));
             const QString expected =
-                v == r.nearest ? QString() : ColorToWeb(makeColor(r.nearest, r.nearest, r.nearest));
+                v == r.nearest ? QString() : webCodeOf(makeColor(r.nearest, r.nearest, r.nearest));
             QVERIFY2(proposals[0] == expected, qPrintable(QStringLiteral("grey %1").arg(v)));
         }
     }

@@ -69,10 +69,10 @@ void TestWebColour::readsText() {
     QFETCH(QString, web);
     QFETCH(QString, rgb);
 
-    const ColorValue colour = getColorFromWeb(text);
+    const ColorValue colour = colourFromWebCode(text);
     QCOMPARE(colour, ColorValue(red + 256 * green + 65536 * blue));
-    QCOMPARE(ColorToWeb(colour), web);
-    QCOMPARE(GetStringRGB(text), rgb);
+    QCOMPARE(webCodeOf(colour), web);
+    QCOMPARE(rgbText(text), rgb);
 }
 
 void TestWebColour::digitValueOfEveryByte() {
@@ -87,13 +87,13 @@ void TestWebColour::digitValueOfEveryByte() {
     for (const Range& r : ranges) {
         for (int code = r.firstCode; code <= r.lastCode; ++code, ++covered) {
             const int expected = r.firstValue + (code - r.firstCode);
-            QVERIFY2(HexDigitValue(static_cast<unsigned char>(code)) == expected,
+            QVERIFY2(hexDigitValue(static_cast<unsigned char>(code)) == expected,
                      qPrintable(QStringLiteral("byte %1").arg(code)));
         }
     }
     QCOMPARE(covered, 256);
-    QCOMPARE(HexDigitValue(' '), -16);
-    QCOMPARE(HexDigitValue('#'), -13);
+    QCOMPARE(hexDigitValue(' '), -16);
+    QCOMPARE(hexDigitValue('#'), -13);
 }
 
 void TestWebColour::pairValue_data() {
@@ -111,7 +111,7 @@ void TestWebColour::pairValue_data() {
 void TestWebColour::pairValue() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(HexPairValue(text), value);
+    QCOMPARE(hexPairValue(text), value);
 }
 
 void TestWebColour::writesWebCode_data() {
@@ -127,16 +127,16 @@ void TestWebColour::writesWebCode_data() {
 void TestWebColour::writesWebCode() {
     QFETCH(ColorValue, colour);
     QFETCH(QString, web);
-    QCOMPARE(ColorToWeb(colour), web);
+    QCOMPARE(webCodeOf(colour), web);
 }
 
 void TestWebColour::roundTrip() {
     for (int v = 0; v < 256; ++v) {
         const ColorValue colour = makeColor(v, 255 - v, v ^ 0x5A);
-        QCOMPARE(getColorFromWeb(ColorToWeb(colour | 0xAB000000)), colour);
+        QCOMPARE(colourFromWebCode(webCodeOf(colour | 0xAB000000)), colour);
 
-        const QString code = ColorToWeb(colour);
-        QCOMPARE(ColorToWeb(getColorFromWeb(code.toLower())), code);
+        const QString code = webCodeOf(colour);
+        QCOMPARE(webCodeOf(colourFromWebCode(code.toLower())), code);
     }
 }
 
@@ -155,7 +155,7 @@ void TestWebColour::fieldText_data() {
 void TestWebColour::fieldText() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(ViewRGBColour(text), shown);
+    QCOMPARE(rgbFieldText(text), shown);
 }
 
 QTEST_APPLESS_MAIN(TestWebColour)

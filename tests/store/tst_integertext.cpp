@@ -54,7 +54,7 @@ void TestIntegerText::acceptsIntegers_data() {
 void TestIntegerText::acceptsIntegers() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(StrToInt(text), value);
+    QCOMPARE(integerFromText(text), value);
 }
 
 void TestIntegerText::rejectsOtherTexts_data() {
@@ -99,7 +99,7 @@ void TestIntegerText::rejectsOtherTexts_data() {
 void TestIntegerText::rejectsOtherTexts() {
     QFETCH(QString, text);
     try {
-        const int value = StrToInt(text);
+        const int value = integerFromText(text);
         QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(value)));
     } catch (const StoreError& error) {
         QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
@@ -125,7 +125,7 @@ void TestIntegerText::showsAtMostTheFirst100Characters() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     try {
-        StrToInt(text);
+        integerFromText(text);
         QFAIL("accepted");
     } catch (const StoreError& error) {
         QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(shown));

@@ -135,8 +135,8 @@ QImage grabThroughSharedMemory(QScreen* screen, const std::function<void()>& mak
     auto mapping = std::make_unique<Mapping>(Mapping{memory, bytes});
     // xcb closes the descriptor once it has gone to the server.
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
-    const Reply<xcb_generic_error_t> refused(
-        xcb_request_check(connection, xcb_shm_attach_fd_checked(connection, segment, descriptor, 0)));
+    const Reply<xcb_generic_error_t> refused(xcb_request_check(
+        connection, xcb_shm_attach_fd_checked(connection, segment, descriptor, 0)));
     if (refused) {
         unmapPicture(mapping.release());
         return {};

@@ -12,5 +12,5 @@ inline chromwick::ColorValue fromQColor(const QColor& c) {
 }
 
 inline QColor webColour(QStringView code) {
-    return toQColor(chromwick::getColorFromWeb(code));
+    return toQColor(chromwick::colourFromWebCode(code));
 }

@@ -118,7 +118,7 @@ QRect StringGrid::CellRect(int col, int row) const {
     return QRect(colLeft(col), rowTop(row), m_colWidths[col], m_rowHeight);
 }
 
-void StringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+void StringGrid::cellAtPoint(int x, int y, int& col, int& row) const {
     col = -1;
     row = -1;
     if (x < 0 || y < 0)
@@ -222,7 +222,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     m_pressedOnCell = false;
     if (event->button() == Qt::LeftButton) {
         int c, r;
-        MouseToCell(p.x(), p.y(), c, r);
+        cellAtPoint(p.x(), p.y(), c, r);
         if (c >= m_fixedCols && r >= 0) {
             m_pressedOnCell = true;
             moveCurrent(c, r, false);
@@ -235,7 +235,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (m_pressedOnCell && (event->buttons() & Qt::LeftButton)) {
         int c, r;
-        MouseToCell(p.x(), p.y(), c, r);
+        cellAtPoint(p.x(), p.y(), c, r);
         if (c >= m_fixedCols && r >= 0)
             moveCurrent(c, r, false);
     }

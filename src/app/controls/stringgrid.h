@@ -39,7 +39,7 @@ public:
     // Width of the cell area (without the scroll bar).
     int clientWidth() const;
     // Column and row under a viewport point, -1 where there is no cell.
-    void MouseToCell(int x, int y, int& col, int& row) const;
+    void cellAtPoint(int x, int y, int& col, int& row) const;
     QRect CellRect(int col, int row) const;
 
     // The owner paints each cell; the grid adds the focus outline afterwards.

@@ -25,11 +25,11 @@ CheckAnswer checkOf(const QString& argument) {
     CheckAnswer answer;
     answer.input = argument;
     answer.code = cliColourCode(argument);
-    answer.colour = chromwick::getColorFromWeb(answer.code);
+    answer.colour = chromwick::colourFromWebCode(answer.code);
     answer.webSafe = chromwick::isWebSafe(answer.code);
     // As a check from the Check button: the drop-down follows the code, "None" without a row.
-    answer.x11Name = chromwick::namedColourName(chromwick::CheckColorX11(answer.code, 1, 0));
-    for (const QString& suggestion : chromwick::FindSafeColors(answer.colour)) {
+    answer.x11Name = chromwick::namedColourName(chromwick::syncedNamedRow(answer.code, 1, 0));
+    for (const QString& suggestion : chromwick::safeSuggestions(answer.colour)) {
         if (!suggestion.isEmpty())
             answer.nearestSafe.append(QLatin1Char('#') + suggestion);
     }
@@ -43,7 +43,7 @@ void printText(QTextStream& out, const QList<CheckAnswer>& answers) {
             out << '\n';
         first = false;
         out << '#' << answer.code << '\n'
-            << "  RGB: " << chromwick::GetStringRGB(answer.code) << '\n'
+            << "  RGB: " << chromwick::rgbText(answer.code) << '\n'
             << "  Web-safe: " << (answer.webSafe ? "yes" : "no") << '\n'
             << "  X11 name: " << answer.x11Name << '\n'
             << "  Nearest web-safe: "
@@ -59,7 +59,7 @@ void printJson(QTextStream& out, const QList<CheckAnswer>& answers) {
         array.append(QJsonObject{
             {"input", answer.input},
             {"code", QLatin1Char('#') + answer.code},
-            {"rgb", chromwick::GetStringRGB(answer.code)},
+            {"rgb", chromwick::rgbText(answer.code)},
             {"red", chromwick::redOf(answer.colour)},
             {"green", chromwick::greenOf(answer.colour)},
             {"blue", chromwick::blueOf(answer.colour)},

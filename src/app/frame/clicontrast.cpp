@@ -13,9 +13,9 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
     if (args.operands.size() != 2)
         throw CliUsageError(QStringLiteral("two colour codes expected, foreground and background"));
     const chromwick::ColorValue foreground =
-        chromwick::getColorFromWeb(cliColourCode(args.operands.at(0)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(0)));
     const chromwick::ColorValue background =
-        chromwick::getColorFromWeb(cliColourCode(args.operands.at(1)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(1)));
     const double ratio = chromwick::contrastRatio(foreground, background);
     if (args.has("--json")) {
         const chromwick::ContrastLevels levels = chromwick::contrastLevelsOf(ratio);

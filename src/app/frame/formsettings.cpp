@@ -19,11 +19,11 @@ namespace {
 constexpr int kBorderWidths = 5;
 
 QFont previewFont(const PreviewPage& preview) {
-    return preview.Label1->font();
+    return preview.sampleText->font();
 }
 
 void setPreviewFont(PreviewPage& preview, const QFont& font) {
-    preview.Label1->setFont(font);
+    preview.sampleText->setFont(font);
 }
 
 // Points as the file keeps them; a font set by pixel height counts at 96 pixels per inch.
@@ -48,19 +48,18 @@ void FormSettingsTarget::changePreviewFont(std::function<void(QFont&)> change) {
 }
 
 void FormSettingsTarget::setRole(int role, bool checked) {
-    onPreview([role, checked](PreviewPage& preview) {
-        preview.CheckListBox1->setChecked(role, checked);
-    });
+    onPreview(
+        [role, checked](PreviewPage& preview) { preview.roleList->setChecked(role, checked); });
 }
 
 void FormSettingsTarget::setBorderIndex(int index) {
     onPreview([index](PreviewPage& preview) {
-        preview.BoxBorder->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
+        preview.borderWidthBox->setCurrentIndex(index >= 0 && index < kBorderWidths ? index : -1);
     });
 }
 
 void FormSettingsTarget::uncheckCopyOnDoubleClick() {
-    m_safe.CheckBox1->setChecked(false);
+    m_safe.copyOnDoubleClickCheck->setChecked(false);
 }
 
 void FormSettingsTarget::resetSavedTitle() {
@@ -92,11 +91,11 @@ void FormSettingsTarget::setFontStyle(const chromwick::FontStyle& style) {
 }
 
 void FormSettingsTarget::setAddToPreview(bool checked) {
-    m_safe.chbAddToPreview->setChecked(checked);
+    m_safe.addToPreviewCheck->setChecked(checked);
 }
 
 void FormSettingsTarget::setSaveColours(bool checked) {
-    onPreview([checked](PreviewPage& preview) { preview.chbSaveColours->setChecked(checked); });
+    onPreview([checked](PreviewPage& preview) { preview.saveListCheck->setChecked(checked); });
 }
 
 void FormSettingsTarget::setActivePage(int index) {
@@ -116,15 +115,15 @@ chromwick::Settings settingsWithoutList(const SafeColoursPage& safe, const Previ
                                         int activePage) {
     chromwick::Settings settings;
     for (int role = 0; role < chromwick::kRoleCount; ++role)
-        settings.roles[role] = preview.CheckListBox1->checked(role);
-    settings.borderIndex = preview.BoxBorder->currentIndex();
-    settings.copyOnDoubleClick = safe.CheckBox1->isChecked();
+        settings.roles[role] = preview.roleList->checked(role);
+    settings.borderIndex = preview.borderWidthBox->currentIndex();
+    settings.copyOnDoubleClick = safe.copyOnDoubleClickCheck->isChecked();
     const QFont font = previewFont(preview);
     settings.fontName = font.family();
     settings.fontSize = pointSizeOf(font);
     settings.fontStyle = {font.bold(), font.italic(), font.underline(), font.strikeOut()};
-    settings.addToPreview = safe.chbAddToPreview->isChecked();
-    settings.saveColours = preview.chbSaveColours->isChecked();
+    settings.addToPreview = safe.addToPreviewCheck->isChecked();
+    settings.saveColours = preview.saveListCheck->isChecked();
     settings.activePage = activePage;
     return settings;
 }
@@ -142,5 +141,5 @@ chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPa
 QByteArray settingsFileOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
                                int activePage) {
     return chromwick::writeSettingsFile(settingsWithoutList(safe, preview, activePage),
-                                        preview.ColorBox1->texts());
+                                        preview.previewList->texts());
 }

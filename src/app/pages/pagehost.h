@@ -38,12 +38,12 @@ public:
 
     // The preview list and its recompute.
     virtual void appendToPreview(const QString& entry) = 0;
-    virtual void UpdateExample() = 0;
+    virtual void updateExample() = 0;
     // Between the codes of several copied entries.
     virtual QString copySeparator() const = 0;
 
     // Puts a text on the clipboard and flashes it in the window title.
-    virtual void CopyStringColour(const QString& text) = 0;
+    virtual void copyWithTitleFlash(const QString& text) = 0;
 
     // The active page, -1 when none; setting it by code runs no change handler.
     virtual int activePageIndex() const = 0;

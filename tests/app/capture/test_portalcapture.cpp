@@ -43,13 +43,13 @@ QString busConfig(const QString& socketFolder) {
 }
 
 ScreenPicker* pickerOf(FormFixture& f) {
-    return f.form->TabSheet3->picker;
+    return f.form->otherColoursTab->picker;
 }
 
 bool backAfterCapture(FormFixture& f) {
     ScreenPicker* picker = pickerOf(f);
     return QTest::qWaitFor(
-        [&] { return f.form->isVisible() && !picker->ChromwickTimer2->isActive(); }, 10000);
+        [&] { return f.form->isVisible() && !picker->captureDelayTimer->isActive(); }, 10000);
 }
 
 } // namespace
@@ -159,7 +159,7 @@ void TestPortalCapture::requestFollowsThePortalProtocol() {
     FormFixture f;
     useFakePortal(f);
     const int before = control("Requests").toInt();
-    pickerOf(f)->Button1Click();
+    pickerOf(f)->startCapture();
     QVERIFY(backAfterCapture(f));
     QVERIFY(f.seam.boxes.isEmpty());
     QCOMPARE(control("Requests").toInt(), before + 1);
@@ -185,15 +185,15 @@ void TestPortalCapture::pictureOfTheChosenMonitor() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     useFakePortal(f);
-    (monitor == 0 ? picker->Monitor1 : picker->Monitor2)->trigger();
-    picker->Button1Click();
+    (monitor == 0 ? picker->firstMonitorAction : picker->secondMonitorAction)->trigger();
+    picker->startCapture();
     QVERIFY(!f.form->isVisible());
     QVERIFY(backAfterCapture(f));
     QVERIFY(f.seam.boxes.isEmpty());
     const QImage expected = fakedesktop::monitorPicture(monitor);
-    QCOMPARE(picker->Image1->picture().size(), expected.size());
-    QCOMPARE(picker->Image1->picture(), expected);
-    QVERIFY(picker->Image1->isVisible());
+    QCOMPARE(picker->screenshotImage->picture().size(), expected.size());
+    QCOMPARE(picker->screenshotImage->picture(), expected);
+    QVERIFY(picker->screenshotImage->isVisible());
     const QString file = control("LastFile").toString();
     QVERIFY(!file.isEmpty());
     QVERIFY2(!QFile::exists(file), qPrintable(file));
@@ -203,7 +203,7 @@ void TestPortalCapture::serviceFileOutsideTheTemporaryFoldersIsKept() {
     FormFixture f;
     PortalCapture* capture = useFakePortal(f);
     capture->deletableFolders.clear();
-    pickerOf(f)->Button1Click();
+    pickerOf(f)->startCapture();
     QVERIFY(backAfterCapture(f));
     QVERIFY(f.seam.boxes.isEmpty());
     const QString file = control("LastFile").toString();
@@ -218,9 +218,9 @@ void TestPortalCapture::windowStaysHiddenUntilTheAnswer() {
     useFakePortal(f);
     control("SetAnswer", {QStringLiteral("hold")});
     const int before = control("Requests").toInt();
-    picker->Button1Click();
+    picker->startCapture();
     QTRY_COMPARE(control("Requests").toInt(), before + 1);
-    QVERIFY(!picker->ChromwickTimer2->isActive());
+    QVERIFY(!picker->captureDelayTimer->isActive());
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -230,7 +230,7 @@ void TestPortalCapture::windowStaysHiddenUntilTheAnswer() {
     QVERIFY(picker->desktopCapture());
     control("Release");
     QVERIFY(backAfterCapture(f));
-    QCOMPARE(picker->Image1->picture(), fakedesktop::monitorPicture(0));
+    QCOMPARE(picker->screenshotImage->picture(), fakedesktop::monitorPicture(0));
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -259,13 +259,13 @@ void TestPortalCapture::failures() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     useFakePortal(f);
-    picker->Button1Click();
+    picker->startCapture();
     QVERIFY(backAfterCapture(f));
-    const QImage first = picker->Image1->picture();
+    const QImage first = picker->screenshotImage->picture();
     QVERIFY(!first.isNull());
 
     control("SetAnswer", {mode});
-    picker->Button1Click();
+    picker->startCapture();
     QVERIFY(!f.form->isVisible());
     QVERIFY(backAfterCapture(f));
     QCOMPARE(f.seam.texts(), box.isEmpty() ? QStringList() : QStringList{box});
@@ -273,9 +273,9 @@ void TestPortalCapture::failures() {
         QCOMPARE(f.seam.boxes[0].kind, UiSeam::BoxKind::Error);
         QCOMPARE(f.seam.boxes[0].caption, QString("Chromwick"));
     }
-    QCOMPARE(picker->Image1->picture(), first);
-    QVERIFY(picker->Image1->isVisible());
-    QVERIFY(!picker->ChromwickTimer2->isActive());
+    QCOMPARE(picker->screenshotImage->picture(), first);
+    QVERIFY(picker->screenshotImage->isVisible());
+    QVERIFY(!picker->captureDelayTimer->isActive());
 }
 
 void TestPortalCapture::noAnswerInTime() {
@@ -287,13 +287,13 @@ void TestPortalCapture::noAnswerInTime() {
     control("SetAnswer", {QStringLiteral("never")});
     QElapsedTimer clock;
     clock.start();
-    picker->Button1Click();
+    picker->startCapture();
     QVERIFY(backAfterCapture(f));
     QVERIFY(clock.elapsed() >= 2000);
     QCOMPARE(f.seam.texts(), QStringList{"The screen could not be captured: the desktop's "
                                          "screenshot service did not answer within 2 seconds."});
-    QVERIFY(!picker->ChromwickTimer2->isActive());
-    QVERIFY(picker->Image1->isHidden()); // no picture before, none now
+    QVERIFY(!picker->captureDelayTimer->isActive());
+    QVERIFY(picker->screenshotImage->isHidden()); // no picture before, none now
 }
 
 void TestPortalCapture::noPortalOnTheBus() {
@@ -302,7 +302,7 @@ void TestPortalCapture::noPortalOnTheBus() {
         !m_connection->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value());
     FormFixture f;
     useFakePortal(f);
-    pickerOf(f)->Button1Click();
+    pickerOf(f)->startCapture();
     QVERIFY(backAfterCapture(f));
     control("Return");
     QCOMPARE(f.seam.texts(), QStringList{kNoService});
@@ -313,7 +313,7 @@ void TestPortalCapture::noSessionBus() {
     FormFixture f;
     pickerOf(f)->useDesktopCapture(new PortalCapture(QDBusConnection::connectToBus(
         "unix:path=" + m_busFolder.filePath("no-such-socket"), "no-bus")));
-    pickerOf(f)->Button1Click();
+    pickerOf(f)->startCapture();
     QVERIFY(backAfterCapture(f));
     QCOMPARE(f.seam.texts(), QStringList{kNoService});
     QDBusConnection::disconnectFromBus("no-bus");
@@ -331,10 +331,10 @@ void TestPortalCapture::captureAtFirstShow() {
     QVERIFY(backAfterCapture(f));
     QVERIFY(f.seam.boxes.isEmpty());
     ScreenPicker* picker = pickerOf(f);
-    QVERIFY(picker->Monitor2->isChecked());
+    QVERIFY(picker->secondMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 1);
     QCOMPARE(f.form->activePageIndex(), 2);
-    QCOMPARE(picker->Image1->picture(), fakedesktop::monitorPicture(1));
+    QCOMPARE(picker->screenshotImage->picture(), fakedesktop::monitorPicture(1));
 }
 
 QTEST_MAIN(TestPortalCapture)

@@ -79,8 +79,8 @@ void TestSharedMemoryGrab::givesNothingWithoutAnX11Display() {
     if (onX11())
         QSKIP("runs on the other platforms");
     int roomMade = 0;
-    QVERIFY(grabThroughSharedMemory(QGuiApplication::primaryScreen(), [&] { ++roomMade; })
-                .isNull());
+    QVERIFY(
+        grabThroughSharedMemory(QGuiApplication::primaryScreen(), [&] { ++roomMade; }).isNull());
     QCOMPARE(roomMade, 0);
 }
 

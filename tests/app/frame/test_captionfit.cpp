@@ -126,19 +126,19 @@ private slots:
     // Every caption, with the longest texts the variable ones take.
     void everyCaptionFitsItsRectangle() {
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         QCOMPARE(form.frameGeometry().size(), QSize(750, 525));
-        ColourCheck* check = form.TabSheet3->check;
-        check->edWebColorcheck->setText("FF6698");
-        check->BtnCheckClick(); // the longer status line: "... is not safe ..."
+        ColourCheck* check = form.otherColoursTab->check;
+        check->hexField->setText("FF6698");
+        check->onCheck(); // the longer status line: "... is not safe ..."
         PreviewPage* preview = openPreviewPage(form);
         addEntries(preview, {"FF0000"});
-        clickEntry(preview->ColorBox1, 0); // the longest kind: "safe/x11"
-        QCOMPARE(preview->LabtypeColour->text(), QString("safe/x11"));
+        clickEntry(preview->previewList, 0); // the longest kind: "safe/x11"
+        QCOMPARE(preview->entryKindLabel->text(), QString("safe/x11"));
 
-        const QList<QPair<QWidget*, QString>> pages = {{form.TabSheet1, "Safe Colours"},
+        const QList<QPair<QWidget*, QString>> pages = {{form.safeColoursTab, "Safe Colours"},
                                                        {form.previewPage(), "Preview"},
-                                                       {form.TabSheet3, "Other Colours"}};
+                                                       {form.otherColoursTab, "Other Colours"}};
         QStringList clipped, texts;
         for (const auto& [page, name] : pages) {
             for (const Caption& caption : captionsOn(page, name)) {

@@ -57,20 +57,20 @@ void TestCliGradient::sameBytesAsTheSheet() {
 
     QTemporaryDir dir;
     FormFixture f;
-    f.form->PageControl1->setCurrentIndex(1);
+    f.form->pageTabs->setCurrentIndex(1);
     PreviewPage* page = f.form->previewPage();
     for (const QString& colour : colours)
         page->appendColour(colour);
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, page->TabSet1->tabRect(1).center());
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, page->sheetTabs->tabRect(1).center());
     GradientSheet* sheet = page->gradientPage;
-    sheet->UpDown1->setPosition(size.width());
-    sheet->UpDown2->setPosition(size.height());
-    QTest::mouseClick(sheet->SpeedButton2, Qt::LeftButton); // "Ok"
-    sheet->TrackBar1->setValue(offset);
-    sheet->chbHorizGrad->setChecked(horizontal);
-    QCOMPARE(sheet->ImageGrad->size(), size);
+    sheet->widthUpDown->setPosition(size.width());
+    sheet->heightUpDown->setPosition(size.height());
+    QTest::mouseClick(sheet->applySizeButton, Qt::LeftButton); // "Ok"
+    sheet->offsetSlider->setValue(offset);
+    sheet->horizontalCheck->setChecked(horizontal);
+    QCOMPARE(sheet->gradientView->size(), size);
     f.seam.saveAnswers = {dir.filePath("sheet.bmp")};
-    QTest::mouseClick(sheet->sbSaveGradient, Qt::LeftButton);
+    QTest::mouseClick(sheet->saveGradientButton, Qt::LeftButton);
     QCOMPARE(f.seam.texts(), QStringList{});
 
     QStringList arguments{"gradient"};

@@ -45,7 +45,7 @@ private slots:
         QFETCH(bool, failBoxes);
         FailingSeam seam;
         seam.failBoxes = failBoxes;
-        TForm1 form(&seam);
+        MainWindow form(&seam);
         form.guarded([] { throw std::runtime_error("first"); });
         form.guarded([] { throw NotAnException{}; });
         form.guarded([] { throw 42; });
@@ -66,18 +66,19 @@ private slots:
         FailingSeam seam;
         seam.failDialogs = true;
         seam.failBoxes = failBoxes;
-        TForm1 form(&seam);
+        MainWindow form(&seam);
         form.programFolder = QDir::tempPath();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.previewPage()->appendColour("FF0000");
-        form.previewPage()->Open1->trigger();
-        form.previewPage()->Open1->trigger();
+        form.previewPage()->openListAction->trigger();
+        form.previewPage()->openListAction->trigger();
         QCOMPARE(seam.texts(), QStringList({"std::bad_alloc", "std::bad_alloc"}));
         QCOMPARE(form.previewPage()->entries(), QStringList{"FF0000"});
         seam.failDialogs = false;
         seam.failBoxes = false;
-        form.previewPage()->Open1->trigger(); // cancelled: nothing happens, nothing is shown
+        form.previewPage()
+            ->openListAction->trigger(); // cancelled: nothing happens, nothing is shown
         QCOMPARE(seam.boxes.size(), 2);
     }
 };

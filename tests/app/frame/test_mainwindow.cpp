@@ -22,25 +22,25 @@ private slots:
 
     void startState() {
         FormFixture f;
-        TForm1& form = *f.form;
-        QCOMPARE(Form1, &form);
+        MainWindow& form = *f.form;
+        QCOMPARE(theMainWindow, &form);
         QCOMPARE(form.windowTitle(), QString("Chromwick"));
         QCOMPARE(form.frameGeometry().size(), QSize(750, 525));
         const QSize frameExtra = form.frameGeometry().size() - form.size();
         QCOMPARE(form.minimumSize() + frameExtra, QSize(750, 525));
-        QCOMPARE(form.PageControl1->tabPosition(), QTabWidget::East);
+        QCOMPARE(form.pageTabs->tabPosition(), QTabWidget::East);
         QCOMPARE(form.activePageIndex(), 2);
-        QCOMPARE(form.PageControl1->tabText(0), QString("Safe Colours (216)"));
-        QCOMPARE(form.PageControl1->tabText(1), QString("Preview"));
-        QCOMPARE(form.PageControl1->tabText(2), QString("Other Colours"));
-        QVERIFY(form.TabSheet1->CheckBox1->isChecked());
-        QVERIFY(form.TabSheet1->chbAddToPreview->isChecked());
-        QCOMPARE(form.Tag, 1);
+        QCOMPARE(form.pageTabs->tabText(0), QString("Safe Colours (216)"));
+        QCOMPARE(form.pageTabs->tabText(1), QString("Preview"));
+        QCOMPARE(form.pageTabs->tabText(2), QString("Other Colours"));
+        QVERIFY(form.safeColoursTab->copyOnDoubleClickCheck->isChecked());
+        QVERIFY(form.safeColoursTab->addToPreviewCheck->isChecked());
+        QCOMPARE(form.firstShowFlag, 1);
         QCOMPARE(form.listSeparator, QString(" "));
         QCOMPARE(form.font().pixelSize(), 13);
-        QCOMPARE(form.PageControl1->font().pixelSize(), 11);
+        QCOMPARE(form.pageTabs->font().pixelSize(), 11);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.titleFlashTimer->isActive());
     }
 
     // Centred as a form places itself: integer halves of the free space; later shows (after a
@@ -62,7 +62,7 @@ private slots:
 
     void contextMenuOrderAndShortcuts() {
         FormFixture f;
-        const QList<QAction*> actions = f.form->PopupMenu1->actions();
+        const QList<QAction*> actions = f.form->contextMenu->actions();
         QStringList captions, keys;
         for (QAction* a : actions) {
             captions << (a->isSeparator() ? QString("-") : a->text());
@@ -81,11 +81,11 @@ private slots:
     void copyOnSafePage() {
         QFETCH(bool, addToPreview);
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         form.setActivePageByCode(0);
-        form.TabSheet1->chbAddToPreview->setChecked(addToPreview);
-        form.TabSheet1->GridColors->setCurrentCell(3, 4); // FF0000
-        form.Copycolour1Click();
+        form.safeColoursTab->addToPreviewCheck->setChecked(addToPreview);
+        form.safeColoursTab->safeGrid->setCurrentCell(3, 4); // FF0000
+        form.onCopyColours();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FF0000"));
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #FF0000]"));
         QCOMPARE(form.previewPage()->entries(),
@@ -94,28 +94,30 @@ private slots:
 
     void titleFlashTimerDoesNotRestart() {
         FormFixture f;
-        TForm1& form = *f.form;
-        form.CopyStringColour("#111111");
-        QVERIFY(form.Timer1->isActive());
+        MainWindow& form = *f.form;
+        form.copyWithTitleFlash("#111111");
+        QVERIFY(form.titleFlashTimer->isActive());
         // Each later copy comes once the timer has run a while; it goes on counting from the
         // first copy instead of starting over.
-        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 800);
-        form.CopyStringColour("#222222");
-        QVERIFY2(form.Timer1->remainingTime() <= 800,
-                 qPrintable(QString::number(form.Timer1->remainingTime())));
-        QTRY_VERIFY(form.Timer1->isActive() && form.Timer1->remainingTime() <= 600);
-        form.CopyStringColour("#333333");
+        QTRY_VERIFY(form.titleFlashTimer->isActive() &&
+                    form.titleFlashTimer->remainingTime() <= 800);
+        form.copyWithTitleFlash("#222222");
+        QVERIFY2(form.titleFlashTimer->remainingTime() <= 800,
+                 qPrintable(QString::number(form.titleFlashTimer->remainingTime())));
+        QTRY_VERIFY(form.titleFlashTimer->isActive() &&
+                    form.titleFlashTimer->remainingTime() <= 600);
+        form.copyWithTitleFlash("#333333");
         QCOMPARE(form.windowTitle(), QString("Chromwick [copy colour : #333333]"));
-        QVERIFY2(form.Timer1->remainingTime() <= 600,
-                 qPrintable(QString::number(form.Timer1->remainingTime())));
+        QVERIFY2(form.titleFlashTimer->remainingTime() <= 600,
+                 qPrintable(QString::number(form.titleFlashTimer->remainingTime())));
         QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QString("Chromwick"), 2000);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!form.titleFlashTimer->isActive());
     }
 
     void switchTabCyclesAndRecomputes() {
         FormFixture f;
-        TForm1& form = *f.form;
-        QSignalSpy updates(&form, &TForm1::exampleUpdated);
+        MainWindow& form = *f.form;
+        QSignalSpy updates(&form, &MainWindow::exampleUpdated);
         QList<int> visited;
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(&form, Qt::Key_F12);
@@ -129,7 +131,7 @@ private slots:
         FormFixture f;
         f.form->setActivePageByCode(-1);
         QCOMPARE(f.form->activePageIndex(), -1);
-        f.form->NextTab1Click();
+        f.form->onSwitchTab();
         QCOMPARE(f.form->activePageIndex(), 0);
     }
 
@@ -174,71 +176,72 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QList<int>, visited);
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QWidget* first = form.TabSheet3->edWebColorcheck;
+        QWidget* first = form.otherColoursTab->hexField;
         if (start == "page control")
-            first = form.PageControl1->tabBar();
+            first = form.pageTabs->tabBar();
         if (start == "suggestion strip")
-            first = form.TabSheet3->GridChoice;
+            first = form.otherColoursTab->suggestionStrip;
         if (start == "safe colours grid") {
-            form.PageControl1->setCurrentIndex(0);
-            first = form.TabSheet1->GridColors;
+            form.pageTabs->setCurrentIndex(0);
+            first = form.safeColoursTab->safeGrid;
         }
         if (start == "preview list") {
-            form.PageControl1->setCurrentIndex(1);
+            form.pageTabs->setCurrentIndex(1);
             form.appendToPreview("336699");
-            first = form.previewPage()->ColorBox1;
+            first = form.previewPage()->previewList;
         }
         first->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), first);
-        const int rowBefore = form.TabSheet1->GridColors->row();
+        const int rowBefore = form.safeColoursTab->safeGrid->row();
         // A first visit builds the Preview page, which recomputes once on its own: build it
         // first, so that only the page changes count.
         form.previewPage();
-        QSignalSpy updates(&form, &TForm1::exampleUpdated);
+        QSignalSpy updates(&form, &MainWindow::exampleUpdated);
         QList<int> seen;
         for (int i = 0; i < visited.size(); ++i) {
             QWidget* focused = QApplication::focusWidget();
-            QVERIFY(focused && form.PageControl1->isAncestorOf(focused));
+            QVERIFY(focused && form.pageTabs->isAncestorOf(focused));
             QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             seen << form.activePageIndex();
         }
         QCOMPARE(seen, visited);
         QCOMPARE(updates.count(), visited.size());
-        QCOMPARE(form.TabSheet1->GridColors->row(), rowBefore); // no row moved by the way
+        QCOMPARE(form.safeColoursTab->safeGrid->row(), rowBefore); // no row moved by the way
     }
 
     void settingThePageByCodeRunsNoChangeHandler() {
         FormFixture f;
-        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        QSignalSpy updates(f.form.get(), &MainWindow::exampleUpdated);
         f.form->setActivePageByCode(1);
         QCOMPARE(f.form->activePageIndex(), 1);
         QCOMPARE(updates.count(), 0);
-        f.form->PageControl1->tabBar()->setCurrentIndex(0); // as a tab click does
+        f.form->pageTabs->tabBar()->setCurrentIndex(0); // as a tab click does
         QCOMPARE(updates.count(), 1);
     }
 
-    void checkBox1CouplesAddToPreview_data() {
+    void copyOnDoubleClickCouplesAddToPreview_data() {
         QTest::addColumn<bool>("addBefore");
-        QTest::addColumn<bool>("checkBox1");
+        QTest::addColumn<bool>("copyOnDoubleClickCheck");
         QTest::addColumn<bool>("addAfter");
         QTest::newRow("ticking ticks add-to-preview") << false << true << true;
         QTest::newRow("unticking leaves it ticked") << true << false << true;
         QTest::newRow("unticking leaves it unticked") << false << false << false;
     }
-    void checkBox1CouplesAddToPreview() {
+    void copyOnDoubleClickCouplesAddToPreview() {
         QFETCH(bool, addBefore);
-        QFETCH(bool, checkBox1);
+        QFETCH(bool, copyOnDoubleClickCheck);
         QFETCH(bool, addAfter);
         FormFixture f;
-        SafeColoursPage* page = f.form->TabSheet1;
-        page->CheckBox1->setChecked(!checkBox1);
-        page->chbAddToPreview->setChecked(addBefore);
-        f.form->CopyStringColour("#FFFFFF");
-        page->CheckBox1->setChecked(checkBox1); // by code: the handler runs all the same
-        QCOMPARE(page->chbAddToPreview->isChecked(), addAfter);
+        SafeColoursPage* page = f.form->safeColoursTab;
+        page->copyOnDoubleClickCheck->setChecked(!copyOnDoubleClickCheck);
+        page->addToPreviewCheck->setChecked(addBefore);
+        f.form->copyWithTitleFlash("#FFFFFF");
+        page->copyOnDoubleClickCheck->setChecked(
+            copyOnDoubleClickCheck); // by code: the handler runs all the same
+        QCOMPARE(page->addToPreviewCheck->isChecked(), addAfter);
         QCOMPARE(f.form->windowTitle(), QString("Chromwick")); // the flash ends early
     }
 
@@ -261,7 +264,7 @@ private slots:
         FormFixture f;
         PreviewPage* page = openPreviewPage(*f.form);
         addEntries(page, {"111111", "222222", "333333"});
-        ColourListBox* list = page->ColorBox1;
+        ColourListBox* list = page->previewList;
         QWidget* viewport = list->viewport();
         const QPoint from = entryCentre(list, 0);
         QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -278,7 +281,7 @@ private slots:
     void escapeQuits() {
         FormFixture f;
         QVERIFY(f.form->isVisible());
-        QTest::keyClick(f.form->TabSheet3->edWebColorcheck, Qt::Key_Escape);
+        QTest::keyClick(f.form->otherColoursTab->hexField, Qt::Key_Escape);
         QVERIFY(!f.form->isVisible());
     }
 

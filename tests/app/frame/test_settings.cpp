@@ -183,7 +183,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         QCOMPARE(f.seam.boxes.size(), 0);
         QCOMPARE(settingsOfForm(*f.form), expected);
-        QCOMPARE(f.form->Tag, 1);
+        QCOMPARE(f.form->firstShowFlag, 1);
         QCOMPARE(f.form->windowTitle(), QString("Chromwick"));
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(read.roles, (std::array<bool, 4>{true, false, true, false}));
         QCOMPARE(f.form->previewPage()->entries(), QStringList());
         QCOMPARE(f.form->activePageIndex(), 2);
-        QCOMPARE(f.form->Tag, 0); // the next show tries again
+        QCOMPARE(f.form->firstShowFlag, 0); // the next show tries again
 
         f.form->close();
         QCOMPARE(fileBytes(path + ".bak"), original);
@@ -250,12 +250,12 @@ private slots:
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
         QCOMPARE(settingsOfForm(*f.form), expected);
         QCOMPARE(f.form->previewPage()->entries(), QStringList());
-        QCOMPARE(f.form->Tag, 0);
+        QCOMPARE(f.form->firstShowFlag, 0);
 
         f.form->hide();
         f.form->show();
         QCOMPARE(f.seam.texts(), QStringList({message, message}));
-        QCOMPARE(f.form->Tag, 0);
+        QCOMPARE(f.form->firstShowFlag, 0);
     }
 
     // Read at the first show only; the reader sets the page by code (no page change) and one
@@ -270,7 +270,7 @@ private slots:
         FormFixture f(false);
         if (withFile)
             writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(kGoodLines));
-        QSignalSpy updates(f.form.get(), &TForm1::exampleUpdated);
+        QSignalSpy updates(f.form.get(), &MainWindow::exampleUpdated);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         QCOMPARE(updates.count(), withFile ? 1 : 0);
@@ -306,20 +306,20 @@ private slots:
             f->form->show();
             QVERIFY(QTest::qWaitForWindowExposed(f->form.get()));
         }
-        QVERIFY(!late.form->TabSheet2->isBuilt());
+        QVERIFY(!late.form->previewTab->isBuilt());
 
         if (byShow) {
             for (FormFixture* f : {&late, &early})
-                f->form->PageControl1->setCurrentIndex(1);
-            QVERIFY(late.form->TabSheet2->ColorBox1->isVisible());
+                f->form->pageTabs->setCurrentIndex(1);
+            QVERIFY(late.form->previewTab->previewList->isVisible());
         } else {
             late.form->previewPage();
         }
-        QVERIFY(late.form->TabSheet2->isBuilt());
+        QVERIFY(late.form->previewTab->isBuilt());
         Settings expected = goodSettings();
         expected.activePage = byShow ? 1 : 2;
         QCOMPARE(settingsOfForm(*late.form), expected);
-        QCOMPARE(late.form->TabSheet2->grab().toImage(), early.form->TabSheet2->grab().toImage());
+        QCOMPARE(late.form->previewTab->grab().toImage(), early.form->previewTab->grab().toImage());
         QCOMPARE(late.seam.boxes.size(), 0);
     }
 
@@ -331,7 +331,7 @@ private slots:
         writeBytes(path, original);
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        QVERIFY(!f.form->TabSheet2->isBuilt());
+        QVERIFY(!f.form->previewTab->isBuilt());
         f.form->close();
         QCOMPARE(fileBytes(path), original);
     }
@@ -343,7 +343,7 @@ private slots:
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         QCOMPARE(f.seam.boxes.size(), 0);
-        QCOMPARE(f.form->Tag, 1);
+        QCOMPARE(f.form->firstShowFlag, 1);
     }
 
     void theBackupReplacesAnOlderOne() {
@@ -380,10 +380,10 @@ private slots:
 
     void closingOnTheGradientSheetWritesItsForcedRoles() {
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         form.setActivePageByCode(1);
-        form.previewPage()->TabSet1->setCurrentIndex(1);
-        form.previewPage()->chbSaveColours->setChecked(false);
+        form.previewPage()->sheetTabs->setCurrentIndex(1);
+        form.previewPage()->saveListCheck->setChecked(false);
         form.close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
@@ -395,8 +395,8 @@ private slots:
     // The start state with two entries, byte for byte: the sample text's 13 pixels are 10 points.
     void closeWritesTheExactFile() {
         FormFixture f;
-        TForm1& form = *f.form;
-        form.previewPage()->chbSaveColours->setChecked(true);
+        MainWindow& form = *f.form;
+        form.previewPage()->saveListCheck->setChecked(true);
         form.appendToPreview("336699");
         form.appendToPreview("FFCC00");
         form.close();
@@ -434,13 +434,13 @@ private slots:
         QFETCH(QString, line7);
         QFETCH(QString, line8);
         FormFixture f;
-        QFont font = f.form->previewPage()->Label1->font();
+        QFont font = f.form->previewPage()->sampleText->font();
         font.setFamily(family);
         if (pixels > 0)
             font.setPixelSize(pixels);
         else
             font.setPointSize(points);
-        f.form->previewPage()->Label1->setFont(font);
+        f.form->previewPage()->sampleText->setFont(font);
         f.form->close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));
@@ -454,19 +454,19 @@ private slots:
         {
             FormFixture f(true);
             f.form->programFolder = folder.path();
-            f.form->FormShow(); // take up the folder for the path
-            TForm1& form = *f.form;
-            form.previewPage()->CheckListBox1->setChecked(1, true);
-            form.previewPage()->BoxBorder->setCurrentIndex(4);
-            form.TabSheet1->CheckBox1->setChecked(false);
-            form.TabSheet1->chbAddToPreview->setChecked(false);
-            QFont font = form.previewPage()->Label1->font();
+            f.form->onShow(); // take up the folder for the path
+            MainWindow& form = *f.form;
+            form.previewPage()->roleList->setChecked(1, true);
+            form.previewPage()->borderWidthBox->setCurrentIndex(4);
+            form.safeColoursTab->copyOnDoubleClickCheck->setChecked(false);
+            form.safeColoursTab->addToPreviewCheck->setChecked(false);
+            QFont font = form.previewPage()->sampleText->font();
             font.setFamily("DejaVu Serif");
             font.setPointSize(14);
             font.setItalic(true);
             font.setUnderline(true);
-            form.previewPage()->Label1->setFont(font);
-            form.previewPage()->chbSaveColours->setChecked(true);
+            form.previewPage()->sampleText->setFont(font);
+            form.previewPage()->saveListCheck->setChecked(true);
             form.appendToPreview("ABCDEF");
             form.setActivePageByCode(0);
             before = settingsOfForm(form);
@@ -525,15 +525,15 @@ private slots:
         QFETCH(QString, line9);
         QFETCH(QString, line12);
         FormFixture f;
-        TForm1& form = *f.form;
-        form.previewPage()->BoxBorder->setCurrentIndex(border);
+        MainWindow& form = *f.form;
+        form.previewPage()->borderWidthBox->setCurrentIndex(border);
         form.setActivePageByCode(page);
-        QFont font = form.previewPage()->Label1->font();
+        QFont font = form.previewPage()->sampleText->font();
         font.setBold(style.bold);
         font.setItalic(style.italic);
         font.setUnderline(style.underline);
         font.setStrikeOut(style.strikeOut);
-        form.previewPage()->Label1->setFont(font);
+        form.previewPage()->sampleText->setFont(font);
         form.close();
         const QStringList lines =
             chromwick::readLineText(fileBytes(settingsPathIn(f.programFolder)));

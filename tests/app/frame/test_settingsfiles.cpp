@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, value);
         FormFixture f(false);
-        const QFont before = f.form->previewPage()->Label1->font();
+        const QFont before = f.form->previewPage()->sampleText->font();
         QVERIFY(writeBytes(settingsPathIn(f.programFolder),
                            chromwick::writeLineText(withLine(line, QString::number(value)))));
         QVERIFY(start(f));
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(read.fontStyle, line == 9 ? chromwick::FontStyle() : boldItalic);
         // The highest size is taken as points; the lowest, a character height without a
         // positive counterpart, leaves the size as it was.
-        const QFont font = f.form->previewPage()->Label1->font();
+        const QFont font = f.form->previewPage()->sampleText->font();
         if (line == 8 && value < 0) {
             QCOMPARE(font.pointSize(), before.pointSize());
             QCOMPARE(font.pixelSize(), before.pixelSize());
@@ -241,13 +241,13 @@ private slots:
             entries << QString::asprintf("%06X", i * 3);
         QVERIFY(
             writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(lines + entries)));
-        QSignalSpy ranges(f.form->previewPage()->ColorBox1->verticalScrollBar(),
+        QSignalSpy ranges(f.form->previewPage()->previewList->verticalScrollBar(),
                           &QScrollBar::rangeChanged);
-        f.form->FormShow();
+        f.form->onShow();
         QCOMPARE(f.seam.boxes.size(), 0);
         QCOMPARE(ranges.count(), 1);
         QCOMPARE(f.form->previewPage()->entries(), entries);
-        QCOMPARE(f.form->previewPage()->ColorBox1->count(), 5000);
+        QCOMPARE(f.form->previewPage()->previewList->count(), 5000);
     }
 };
 

@@ -25,20 +25,20 @@ public:
     static constexpr chromwick::ColorValue kUnsafeStatusColour =
         chromwick::makeColor(255, 102, 153);
 
-    QLabel* Label9 = nullptr;
-    NamedColourBox* BoxHtmlName = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* Label8 = nullptr;
-    StringGrid* GridChoice = nullptr;
-    QLabel* Label7 = nullptr;
-    QLineEdit* edWebColorcheck = nullptr;
-    QPushButton* BtnCheck = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* edRGBcheck = nullptr;
-    QCheckBox* chAutoAdd = nullptr;
+    QLabel* namedColoursCaption = nullptr;
+    NamedColourBox* namedColourBox = nullptr;
+    QPushButton* colourDialogButton = nullptr;
+    QPushButton* addToPreviewButton = nullptr;
+    QLabel* statusLine = nullptr;
+    StringGrid* suggestionStrip = nullptr;
+    QLabel* hexCaption = nullptr;
+    QLineEdit* hexField = nullptr;
+    QPushButton* checkButton = nullptr;
+    QLabel* rgbCaption = nullptr;
+    QLineEdit* rgbField = nullptr;
+    QCheckBox* autoAddCheck = nullptr;
 
-    // BoxHtmlName's Tag: 1 while a check may move the drop-down to the checked colour.
+    // 1 while a check may move the drop-down to the checked colour.
     int syncFlag = 0;
     // The colour of the last successful check: what Add to Preview adds.
     chromwick::ColorValue checkedColour() const { return m_checkedColour; }
@@ -46,20 +46,20 @@ public:
     // The red;green;blue text step of a check; a test makes it fail to see what a failure
     // inside the check keeps (no exception may pass through Qt's own code to get there).
     std::function<QString(const QString& code)> rgbTextOf = [](const QString& code) {
-        return chromwick::GetStringRGB(code);
+        return chromwick::rgbText(code);
     };
 
-    void Checkcolour(bool stripFlag);
-    void safeForBrowser(const QString& code);
-    void BtnCheckClick();
-    void Button2Click();
-    void Button3Click();
-    void BoxHtmlNameSelect(int row);
-    void GridChoiceClick();
-    void GridChoiceDblClick();
-    void GridChoiceKeyPress(QChar& key);
-    void GridChoiceMouseMove(int x, int y);
-    void GridChoiceDrawCell(QPainter& painter, int col, int row, const QRect& rect);
+    void checkColour(bool stripFlag);
+    void reportSafety(const QString& code);
+    void onCheck();
+    void onChooseFromDialog();
+    void onAddToPreview();
+    void onNamedColourChosen(int row);
+    void onStripClick();
+    void onStripDoubleClick();
+    void onStripKeyPress(QChar& key);
+    void onStripMouseMove(int x, int y);
+    void drawSuggestionCell(QPainter& painter, int col, int row, const QRect& rect);
 
     void applyFirstShowValues();
     void applyStripColumnWidths();

@@ -16,21 +16,22 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
     check = new ColourCheck(host, this, *anchors);
     picker = new ScreenPicker(host, *check, this, *anchors);
 
-    edWebColorcheck = check->edWebColorcheck;
-    edRGBcheck = check->edRGBcheck;
-    BoxHtmlName = check->BoxHtmlName;
-    Label8 = check->Label8;
-    GridChoice = check->GridChoice;
+    hexField = check->hexField;
+    rgbField = check->rgbField;
+    namedColourBox = check->namedColourBox;
+    statusLine = check->statusLine;
+    suggestionStrip = check->suggestionStrip;
 
-    const QList<QWidget*> tabOrder = {picker->Button1,    check->edRGBcheck, check->edWebColorcheck,
-                                      check->BtnCheck,    check->Button3,    check->BoxHtmlName,
-                                      picker->ScrollBox1, check->chAutoAdd,  check->GridChoice,
-                                      check->Button2};
+    const QList<QWidget*> tabOrder = {picker->getColourButton,   check->rgbField,
+                                      check->hexField,           check->checkButton,
+                                      check->addToPreviewButton, check->namedColourBox,
+                                      picker->screenshotScroll,  check->autoAddCheck,
+                                      check->suggestionStrip,    check->colourDialogButton};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The screenshot area takes the focus by Tab only: a click on it, as the right-click that
     // opens the context menu, leaves the focus and the RGB field's selection where they were.
-    picker->ScrollBox1->setFocusPolicy(Qt::TabFocus);
+    picker->screenshotScroll->setFocusPolicy(Qt::TabFocus);
 }
 
 void OtherColoursPage::applyMonitorRule() {
@@ -49,6 +50,6 @@ void OtherColoursPage::applyStripColumnWidths() {
     check->applyStripColumnWidths();
 }
 
-void OtherColoursPage::GetColourScreen1Click() {
-    picker->GetColourScreen1Click();
+void OtherColoursPage::onGetColourFromScreen() {
+    picker->onGetColourFromScreen();
 }

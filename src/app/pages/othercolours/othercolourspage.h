@@ -19,16 +19,16 @@ public:
     ScreenPicker* picker = nullptr;
 
     // The check's controls the window reads directly.
-    QLineEdit* edWebColorcheck = nullptr;
-    QLineEdit* edRGBcheck = nullptr;
-    NamedColourBox* BoxHtmlName = nullptr;
-    QLabel* Label8 = nullptr;
-    StringGrid* GridChoice = nullptr;
+    QLineEdit* hexField = nullptr;
+    QLineEdit* rgbField = nullptr;
+    NamedColourBox* namedColourBox = nullptr;
+    QLabel* statusLine = nullptr;
+    StringGrid* suggestionStrip = nullptr;
 
     // Run by the window's show and resize handling.
     void applyMonitorRule();
     void applyFirstShowValues();
     void installPickerCursor();
     void applyStripColumnWidths();
-    void GetColourScreen1Click();
+    void onGetColourFromScreen();
 };

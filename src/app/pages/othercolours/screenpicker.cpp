@@ -33,12 +33,12 @@ ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, An
     : QObject(page), m_host(host), m_page(page), m_check(check) {
     createControls(page, anchors);
     createMonitorMenu(page);
-    ChromwickTimer2 = new QTimer(this);
-    ChromwickTimer2->setInterval(kCaptureDelayMs);
+    captureDelayTimer = new QTimer(this);
+    captureDelayTimer->setInterval(kCaptureDelayMs);
     // The old picture and the new one never take memory together (a screenshot of a large
     // screen is hundreds of megabytes); a copy that fails after that leaves no picture.
     grabber = [this](QScreen* screen) {
-        return grabScreenMakingRoom(screen, [this] { Image1->clearPicture(); });
+        return grabScreenMakingRoom(screen, [this] { screenshotImage->clearPicture(); });
     };
     connectHandlers();
     useDesktopCapture(desktopCaptureForSession(this));
@@ -61,76 +61,80 @@ void ScreenPicker::useDesktopCapture(DesktopCapture* capture) {
 }
 
 void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
-    Button1 = new QPushButton("Get Colour from Screen", page);
-    anchors.add(Button1, QRect(8, 8, 129, 25), kAnchorsLeftTop);
-    SpeedButton1 = new QToolButton(page);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(menuArrowGlyph()); // as the preview list's menu button
-    SpeedButton1->setIconSize(QSize(7, 7));
-    anchors.add(SpeedButton1, QRect(138, 8, 23, 25), kAnchorsLeftTop);
+    getColourButton = new QPushButton("Get Colour from Screen", page);
+    anchors.add(getColourButton, QRect(8, 8, 129, 25), kAnchorsLeftTop);
+    monitorMenuButton = new QToolButton(page);
+    monitorMenuButton->setFocusPolicy(Qt::NoFocus);
+    monitorMenuButton->setAutoRaise(true);
+    monitorMenuButton->setIcon(menuArrowGlyph()); // as the preview list's menu button
+    monitorMenuButton->setIconSize(QSize(7, 7));
+    anchors.add(monitorMenuButton, QRect(138, 8, 23, 25), kAnchorsLeftTop);
 
-    Label10 = blackStripLabel(page, " Select Colour from Screenshot:", QColor(0xFF, 0xFF, 0x99));
-    anchors.add(Label10, QRect(8, 116, 545, 18), kAnchorsLeftTopRight);
+    screenshotHeader =
+        blackStripLabel(page, " Select Colour from Screenshot:", QColor(0xFF, 0xFF, 0x99));
+    anchors.add(screenshotHeader, QRect(8, 116, 545, 18), kAnchorsLeftTopRight);
 
-    ScrollBox1 = new QScrollArea(page);
-    Image1 = new ScreenshotImage;
-    ScrollBox1->setWidget(Image1);
-    Image1->hide(); // until the first capture
-    anchors.add(ScrollBox1, QRect(8, 140, 689, 333), kAnchorsAll);
+    screenshotScroll = new QScrollArea(page);
+    screenshotImage = new ScreenshotImage;
+    screenshotScroll->setWidget(screenshotImage);
+    screenshotImage->hide(); // until the first capture
+    anchors.add(screenshotScroll, QRect(8, 140, 689, 333), kAnchorsAll);
 }
 
 void ScreenPicker::createMonitorMenu(QWidget* page) {
     monitorMenu = new QMenu(page);
     auto* group = new QActionGroup(monitorMenu);
     group->setExclusive(true);
-    Monitor1 = monitorMenu->addAction("Monitor 1");
-    Monitor2 = monitorMenu->addAction("Monitor 2");
-    for (QAction* item : {Monitor1, Monitor2}) {
+    firstMonitorAction = monitorMenu->addAction("Monitor 1");
+    secondMonitorAction = monitorMenu->addAction("Monitor 2");
+    for (QAction* item : {firstMonitorAction, secondMonitorAction}) {
         item->setCheckable(true);
         group->addAction(item);
     }
-    Monitor1->setChecked(true);
+    firstMonitorAction->setChecked(true);
 }
 
 void ScreenPicker::connectHandlers() {
     auto run = [this](void (ScreenPicker::*handler)()) {
         return [this, handler] { m_host.guarded([&] { (this->*handler)(); }); };
     };
-    connect(Button1, &QPushButton::clicked, this, run(&ScreenPicker::Button1Click));
-    connect(SpeedButton1, &QToolButton::clicked, this, run(&ScreenPicker::SpeedButton1Click));
-    connect(Monitor1, &QAction::triggered, this, run(&ScreenPicker::Monitor1Click));
-    connect(Monitor2, &QAction::triggered, this, run(&ScreenPicker::Monitor2Click));
-    connect(ChromwickTimer2, &QTimer::timeout, this, run(&ScreenPicker::ChromwickTimer2Timer));
-    connect(Image1, &ScreenshotImage::mouseMoved, this, [this](const QPointF& position) {
-        m_host.guarded([&] { Image1MouseMove(position); });
+    connect(getColourButton, &QPushButton::clicked, this, run(&ScreenPicker::startCapture));
+    connect(monitorMenuButton, &QToolButton::clicked, this,
+            run(&ScreenPicker::onMonitorMenuButton));
+    connect(firstMonitorAction, &QAction::triggered, this,
+            run(&ScreenPicker::onChooseFirstMonitor));
+    connect(secondMonitorAction, &QAction::triggered, this,
+            run(&ScreenPicker::onChooseSecondMonitor));
+    connect(captureDelayTimer, &QTimer::timeout, this, run(&ScreenPicker::captureWhileHidden));
+    connect(screenshotImage, &ScreenshotImage::mouseMoved, this, [this](const QPointF& position) {
+        m_host.guarded([&] { onScreenshotMouseMove(position); });
     });
-    connect(Image1, &ScreenshotImage::mousePressed, this, [this](const QPointF& position) {
-        m_host.guarded([&] { Image1MouseDown(position); });
+    connect(screenshotImage, &ScreenshotImage::mousePressed, this, [this](const QPointF& position) {
+        m_host.guarded([&] { onScreenshotClick(position); });
     });
 }
 
 // --- The capture ---
 
-void ScreenPicker::Button1Click() {
+void ScreenPicker::startCapture() {
     m_page->window()->hide();
-    ChromwickTimer2->start();
+    captureDelayTimer->start();
 }
 
-void ScreenPicker::GetColourScreen1Click() {
+void ScreenPicker::onGetColourFromScreen() {
     m_host.setActivePageByCode(2);
-    Button1Click();
+    startCapture();
 }
 
 // Runs while the window is hidden, so the copy shows what lies beneath it. Whatever happens,
 // the window comes back and the timer stops; a failed capture keeps the previous picture.
 // The desktop's screenshot service answers later: the timer stops at once, the window stays
 // hidden until the answer comes.
-void ScreenPicker::ChromwickTimer2Timer() {
+void ScreenPicker::captureWhileHidden() {
     if (m_page->window()->isVisible())
         return;
     if (m_desktopCapture) {
-        ChromwickTimer2->stop();
+        captureDelayTimer->stop();
         m_desktopCapture->start(monitorLayoutOf(QGuiApplication::screens()),
                                 m_host.monitorToCapture());
         return;
@@ -148,60 +152,62 @@ void ScreenPicker::ChromwickTimer2Timer() {
 // the user declined).
 void ScreenPicker::comeBack(const QString& failure) {
     m_page->window()->show();
-    ChromwickTimer2->stop();
+    captureDelayTimer->stop();
     if (!failure.isEmpty())
         m_host.showStandardError(failure);
 }
 
 void ScreenPicker::showPicture(const QImage& picture) {
-    Image1->setPicture(picture);
-    Image1->show();
-    ScrollBox1->horizontalScrollBar()->setValue(0);
-    ScrollBox1->verticalScrollBar()->setValue(0);
+    screenshotImage->setPicture(picture);
+    screenshotImage->show();
+    screenshotScroll->horizontalScrollBar()->setValue(0);
+    screenshotScroll->verticalScrollBar()->setValue(0);
 }
 
 // --- The pointer over the picture ---
 
-void ScreenPicker::Image1MouseMove(const QPointF& position) {
-    m_check.setScreenshotCell(chromwick::ColorToWeb(colourValueOf(Image1->colourAt(position))));
+void ScreenPicker::onScreenshotMouseMove(const QPointF& position) {
+    m_check.setScreenshotCell(
+        chromwick::webCodeOf(colourValueOf(screenshotImage->colourAt(position))));
 }
 
-void ScreenPicker::Image1MouseDown(const QPointF& position) {
-    const QRgb pixel = Image1->colourAt(position);
-    m_check.edWebColorcheck->setText(chromwick::ColorToWeb(colourValueOf(pixel)));
-    m_check.BtnCheckClick();
-    if (m_check.chAutoAdd->isChecked())
-        m_check.Button3Click();
+void ScreenPicker::onScreenshotClick(const QPointF& position) {
+    const QRgb pixel = screenshotImage->colourAt(position);
+    m_check.hexField->setText(chromwick::webCodeOf(colourValueOf(pixel)));
+    m_check.onCheck();
+    if (m_check.autoAddCheck->isChecked())
+        m_check.onAddToPreview();
 }
 
 // --- The monitor menu ---
 
 // The point below the button is taken on the page and read as a point of the window.
-void ScreenPicker::SpeedButton1Click() {
-    const QPoint below(SpeedButton1->x() + 5, SpeedButton1->y() + SpeedButton1->height() + 5);
+void ScreenPicker::onMonitorMenuButton() {
+    const QPoint below(monitorMenuButton->x() + 5,
+                       monitorMenuButton->y() + monitorMenuButton->height() + 5);
     monitorMenu->popup(m_page->window()->mapToGlobal(below));
 }
 
-void ScreenPicker::Monitor1Click() {
-    Monitor1->setChecked(true);
+void ScreenPicker::onChooseFirstMonitor() {
+    firstMonitorAction->setChecked(true);
     m_host.setMonitorToCapture(0);
 }
 
-void ScreenPicker::Monitor2Click() {
-    Monitor2->setChecked(true);
+void ScreenPicker::onChooseSecondMonitor() {
+    secondMonitorAction->setChecked(true);
     m_host.setMonitorToCapture(1);
 }
 
 void ScreenPicker::applyMonitorRule() {
     if (QGuiApplication::screens().size() < 2) {
-        Monitor2->setEnabled(false);
-        Monitor1->setChecked(true);
+        secondMonitorAction->setEnabled(false);
+        firstMonitorAction->setChecked(true);
         m_host.setMonitorToCapture(0);
     } else {
-        Monitor2->setEnabled(true);
+        secondMonitorAction->setEnabled(true);
     }
 }
 
 void ScreenPicker::installPickerCursor() {
-    Image1->setCursor(pickerCursor());
+    screenshotImage->setCursor(pickerCursor());
 }

@@ -25,15 +25,15 @@ public:
 
     static constexpr int kCaptureDelayMs = 500;
 
-    QPushButton* Button1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label10 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    ScreenshotImage* Image1 = nullptr;
+    QPushButton* getColourButton = nullptr;
+    QToolButton* monitorMenuButton = nullptr;
+    QLabel* screenshotHeader = nullptr;
+    QScrollArea* screenshotScroll = nullptr;
+    ScreenshotImage* screenshotImage = nullptr;
     QMenu* monitorMenu = nullptr;
-    QAction* Monitor1 = nullptr;
-    QAction* Monitor2 = nullptr;
-    QTimer* ChromwickTimer2 = nullptr;
+    QAction* firstMonitorAction = nullptr;
+    QAction* secondMonitorAction = nullptr;
+    QTimer* captureDelayTimer = nullptr;
 
     // Takes the monitor's picture; tests put a known picture here. The platform's copy drops
     // the old picture just before the new one is copied.
@@ -44,14 +44,14 @@ public:
     void useDesktopCapture(DesktopCapture* capture);
     DesktopCapture* desktopCapture() const { return m_desktopCapture; }
 
-    void Button1Click();
-    void GetColourScreen1Click();
-    void ChromwickTimer2Timer();
-    void Image1MouseMove(const QPointF& position);
-    void Image1MouseDown(const QPointF& position);
-    void SpeedButton1Click();
-    void Monitor1Click();
-    void Monitor2Click();
+    void startCapture();
+    void onGetColourFromScreen();
+    void captureWhileHidden();
+    void onScreenshotMouseMove(const QPointF& position);
+    void onScreenshotClick(const QPointF& position);
+    void onMonitorMenuButton();
+    void onChooseFirstMonitor();
+    void onChooseSecondMonitor();
 
     // Run by every show of the window: first and last.
     void applyMonitorRule();

@@ -15,7 +15,7 @@ ExampleLook composeExample(const ExampleInputs& in) {
     int next = 0; // the list entry the next checked role takes
     auto takeEntry = [&](ColorValue fallback) {
         const ColorValue colour =
-            next < in.entries.size() ? chromwick::getColorFromWeb(in.entries.at(next)) : fallback;
+            next < in.entries.size() ? chromwick::colourFromWebCode(in.entries.at(next)) : fallback;
         ++next;
         return colour;
     };

@@ -35,93 +35,94 @@ QLabel* captionAt(QWidget* parent, AnchorLayout* anchors, const QString& text, Q
 GradientSheet::GradientSheet(PageHost& host, const ColourListBox* list, QWidget* parent)
     : QWidget(parent), m_host(host), m_list(list) {
     auto* anchors = new AnchorLayout(this, kDesignSize);
-    chbHorizGrad = new QCheckBox("Horizontal", this);
-    chbHorizGrad->setChecked(true);
+    horizontalCheck = new QCheckBox("Horizontal", this);
+    horizontalCheck->setChecked(true);
     // Wide enough for its caption where the font falls back to a wider family.
-    anchors->add(chbHorizGrad, QRect(5, 9, std::max(68, chbHorizGrad->sizeHint().width()), 17),
+    anchors->add(horizontalCheck,
+                 QRect(5, 9, std::max(68, horizontalCheck->sizeHint().width()), 17),
                  kAnchorsLeftTop);
-    connect(chbHorizGrad, &QCheckBox::toggled, this,
-            [this] { m_host.guarded([this] { chbHorizGradClick(); }); });
+    connect(horizontalCheck, &QCheckBox::toggled, this,
+            [this] { m_host.guarded([this] { onHorizontalToggled(); }); });
 
-    Label3 = captionAt(this, anchors, "Offset:", QPoint(96, 10));
-    TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setRange(1, 5);
-    TrackBar1->setValue(1);
-    TrackBar1->setPageStep(1);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(1);
-    anchors->add(TrackBar1, QRect(131, 8, 89, 25), kAnchorsLeftTop);
-    connect(TrackBar1, &QSlider::valueChanged, this,
-            [this] { m_host.guarded([this] { TrackBar1Change(); }); });
+    offsetCaption = captionAt(this, anchors, "Offset:", QPoint(96, 10));
+    offsetSlider = new QSlider(Qt::Horizontal, this);
+    offsetSlider->setRange(1, 5);
+    offsetSlider->setValue(1);
+    offsetSlider->setPageStep(1);
+    offsetSlider->setTickPosition(QSlider::TicksBelow);
+    offsetSlider->setTickInterval(1);
+    anchors->add(offsetSlider, QRect(131, 8, 89, 25), kAnchorsLeftTop);
+    connect(offsetSlider, &QSlider::valueChanged, this,
+            [this] { m_host.guarded([this] { onOffsetChanged(); }); });
 
     createSizeControls();
 
-    ScrollBox2 = new QScrollArea(this);
-    ScrollBox2->setWidgetResizable(false);
-    ScrollBox2->setBackgroundRole(QPalette::Button);
-    ScrollBox2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    anchors->add(ScrollBox2, QRect(4, 40, 502, 377), kAnchorsAll);
-    ImageGrad = new ImageControl;
-    ImageGrad->resize(100, 100);
-    ScrollBox2->setWidget(ImageGrad);
+    gradientScroll = new QScrollArea(this);
+    gradientScroll->setWidgetResizable(false);
+    gradientScroll->setBackgroundRole(QPalette::Button);
+    gradientScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    anchors->add(gradientScroll, QRect(4, 40, 502, 377), kAnchorsAll);
+    gradientView = new ImageControl;
+    gradientView->resize(100, 100);
+    gradientScroll->setWidget(gradientView);
 }
 
 void GradientSheet::createSizeControls() {
     auto* anchors = new AnchorLayout(this, kDesignSize);
-    Bevel2 = new Bevel(Bevel::Shape::Box, this);
-    anchors->add(Bevel2, QRect(238, 4, 223, 31), kAnchorsLeftTop);
-    Label12 = captionAt(this, anchors, "Width:", QPoint(244, 12));
-    edWidth = new QLineEdit(this);
-    anchors->add(edWidth, QRect(281, 8, 33, 21), kAnchorsLeftTop);
-    UpDown1 = new UpDown(edWidth, 0, kMaxSize, kSizeStep, 100, this);
-    anchors->add(UpDown1, QRect(314, 8, 16, 21), kAnchorsLeftTop);
-    Label13 = captionAt(this, anchors, "Height:", QPoint(336, 11));
-    edHeight = new QLineEdit(this);
-    anchors->add(edHeight, QRect(376, 8, 33, 21), kAnchorsLeftTop);
-    UpDown2 = new UpDown(edHeight, 0, kMaxSize, kSizeStep, 100, this);
-    anchors->add(UpDown2, QRect(409, 8, 16, 21), kAnchorsLeftTop);
+    sizeBox = new Bevel(Bevel::Shape::Box, this);
+    anchors->add(sizeBox, QRect(238, 4, 223, 31), kAnchorsLeftTop);
+    widthCaption = captionAt(this, anchors, "Width:", QPoint(244, 12));
+    widthField = new QLineEdit(this);
+    anchors->add(widthField, QRect(281, 8, 33, 21), kAnchorsLeftTop);
+    widthUpDown = new UpDown(widthField, 0, kMaxSize, kSizeStep, 100, this);
+    anchors->add(widthUpDown, QRect(314, 8, 16, 21), kAnchorsLeftTop);
+    heightCaption = captionAt(this, anchors, "Height:", QPoint(336, 11));
+    heightField = new QLineEdit(this);
+    anchors->add(heightField, QRect(376, 8, 33, 21), kAnchorsLeftTop);
+    heightUpDown = new UpDown(heightField, 0, kMaxSize, kSizeStep, 100, this);
+    anchors->add(heightUpDown, QRect(409, 8, 16, 21), kAnchorsLeftTop);
 
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setText("Ok");
-    anchors->add(SpeedButton2, QRect(432, 8, 23, 22), kAnchorsLeftTop);
-    connect(SpeedButton2, &QToolButton::clicked, this,
-            [this] { m_host.guarded([this] { SpeedButton2Click(); }); });
+    applySizeButton = new QToolButton(this);
+    applySizeButton->setText("Ok");
+    anchors->add(applySizeButton, QRect(432, 8, 23, 22), kAnchorsLeftTop);
+    connect(applySizeButton, &QToolButton::clicked, this,
+            [this] { m_host.guarded([this] { onApplySize(); }); });
 
-    sbSaveGradient = new QToolButton(this);
-    sbSaveGradient->setIcon(floppyGlyph());
-    sbSaveGradient->setIconSize(QSize(16, 16));
-    anchors->add(sbSaveGradient, QRect(476, 6, 25, 25), kAnchorsLeftTop);
-    connect(sbSaveGradient, &QToolButton::clicked, this,
-            [this] { m_host.guarded([this] { sbSaveGradientClick(); }); });
+    saveGradientButton = new QToolButton(this);
+    saveGradientButton->setIcon(floppyGlyph());
+    saveGradientButton->setIconSize(QSize(16, 16));
+    anchors->add(saveGradientButton, QRect(476, 6, 25, 25), kAnchorsLeftTop);
+    connect(saveGradientButton, &QToolButton::clicked, this,
+            [this] { m_host.guarded([this] { onSaveGradient(); }); });
 }
 
 // A new bitmap of the requested size with the bands painted in, each pixel written once; the
 // image control keeps its own size.
-void GradientSheet::ViewGradient() {
-    const int offset = TrackBar1->value();
+void GradientSheet::renderGradient() {
+    const int offset = offsetSlider->value();
     const GradientColours colours = gradientColoursOf(m_list->firstEntries(3), offset);
-    ImageGrad->setPicture(gradientBitmap(requestedSize(), ImageGrad->size(),
-                                         chbHorizGrad->isChecked(), colours, offset));
+    gradientView->setPicture(gradientBitmap(requestedSize(), gradientView->size(),
+                                            horizontalCheck->isChecked(), colours, offset));
 }
 
 QSize GradientSheet::requestedSize() const {
-    return QSize(UpDown1->position(), UpDown2->position());
+    return QSize(widthUpDown->position(), heightUpDown->position());
 }
 
-void GradientSheet::SpeedButton2Click() {
+void GradientSheet::onApplySize() {
     QSize size(2, 2);
-    if (UpDown1->position() > 0)
-        size.setWidth(UpDown1->position());
-    if (UpDown2->position() > 0)
-        size.setHeight(UpDown2->position());
-    ImageGrad->resize(size);
-    ViewGradient();
+    if (widthUpDown->position() > 0)
+        size.setWidth(widthUpDown->position());
+    if (heightUpDown->position() > 0)
+        size.setHeight(heightUpDown->position());
+    gradientView->resize(size);
+    renderGradient();
 }
 
-void GradientSheet::sbSaveGradientClick() {
+void GradientSheet::onSaveGradient() {
     const QString path = m_host.askSaveFileName(m_host.fileDialogFolder(), "bitmap(*.bmp)", "bmp");
     if (path.isEmpty())
         return;
     // BMP whatever extension the chosen name has.
-    chromwick::writeFileAtomically(path, bmpFileBytes(ImageGrad->picture()));
+    chromwick::writeFileAtomically(path, bmpFileBytes(gradientView->picture()));
 }

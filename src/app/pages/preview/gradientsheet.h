@@ -24,26 +24,26 @@ public:
     static constexpr int kMaxSize = 2000;
     static constexpr int kSizeStep = 5;
 
-    QCheckBox* chbHorizGrad = nullptr;
-    QLabel* Label3 = nullptr;
-    QSlider* TrackBar1 = nullptr;
-    Bevel* Bevel2 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLineEdit* edWidth = nullptr;
-    UpDown* UpDown1 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* edHeight = nullptr;
-    UpDown* UpDown2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr; // "Ok"
-    QToolButton* sbSaveGradient = nullptr;
-    QScrollArea* ScrollBox2 = nullptr;
-    ImageControl* ImageGrad = nullptr;
+    QCheckBox* horizontalCheck = nullptr;
+    QLabel* offsetCaption = nullptr;
+    QSlider* offsetSlider = nullptr;
+    Bevel* sizeBox = nullptr;
+    QLabel* widthCaption = nullptr;
+    QLineEdit* widthField = nullptr;
+    UpDown* widthUpDown = nullptr;
+    QLabel* heightCaption = nullptr;
+    QLineEdit* heightField = nullptr;
+    UpDown* heightUpDown = nullptr;
+    QToolButton* applySizeButton = nullptr; // "Ok"
+    QToolButton* saveGradientButton = nullptr;
+    QScrollArea* gradientScroll = nullptr;
+    ImageControl* gradientView = nullptr;
 
-    void ViewGradient();
-    void SpeedButton2Click();
-    void sbSaveGradientClick();
-    void TrackBar1Change() { ViewGradient(); }
-    void chbHorizGradClick() { ViewGradient(); }
+    void renderGradient();
+    void onApplySize();
+    void onSaveGradient();
+    void onOffsetChanged() { renderGradient(); }
+    void onHorizontalToggled() { renderGradient(); }
 
 private:
     void createSizeControls();

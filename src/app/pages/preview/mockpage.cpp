@@ -19,40 +19,40 @@ const char* const MockPage::kSampleText =
 
 MockPage::MockPage(QWidget* parent) : QWidget(parent) {
     auto* anchors = new AnchorLayout(this, kDesignSize);
-    Shape1 = new RectShape(this);
-    Shape1->setPenWidth(1);
-    anchors->add(Shape1, QRect(3, 4, 505, 414), kAnchorsAll);
+    backgroundShape = new RectShape(this);
+    backgroundShape->setPenWidth(1);
+    anchors->add(backgroundShape, QRect(3, 4, 505, 414), kAnchorsAll);
 
-    Shape2 = new RectShape(this);
-    Shape2->setPenWidth(2);
-    anchors->add(Shape2, QRect(40, 51, 443, 328), kAnchorsAll);
+    rectangleShape = new RectShape(this);
+    rectangleShape->setPenWidth(2);
+    anchors->add(rectangleShape, QRect(40, 51, 443, 328), kAnchorsAll);
 
-    Label1 = new QLabel(kSampleText, this);
-    Label1->setFont(pixelFont("Trebuchet MS", 13));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setAutoFillBackground(false);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sampleText = new QLabel(kSampleText, this);
+    sampleText->setFont(pixelFont("Trebuchet MS", 13));
+    sampleText->setWordWrap(true);
+    sampleText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    sampleText->setAutoFillBackground(false);
+    sampleText->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Drawn in its font colour whatever background role the window gives its children.
-    Label1->setForegroundRole(QPalette::WindowText);
-    QPalette palette = Label1->palette();
+    sampleText->setForegroundRole(QPalette::WindowText);
+    QPalette palette = sampleText->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
-    Label1->setPalette(palette);
-    anchors->add(Label1, QRect(72, 74, 379, 278), kAnchorsAll);
-    Label1->hide();
+    sampleText->setPalette(palette);
+    anchors->add(sampleText, QRect(72, 74, 379, 278), kAnchorsAll);
+    sampleText->hide();
 }
 
 chromwick::ColorValue MockPage::textColour() const {
-    return fromQColor(Label1->palette().color(QPalette::WindowText));
+    return fromQColor(sampleText->palette().color(QPalette::WindowText));
 }
 
 void MockPage::apply(const ExampleLook& look) {
-    Shape1->setBrushColour(toQColor(look.backgroundFill));
-    Shape2->setBrushColour(toQColor(look.rectangleFill));
-    Shape2->setPenWidth(look.rectanglePenWidth);
-    Shape2->setPenColour(toQColor(look.rectanglePen));
-    QPalette palette = Label1->palette();
+    backgroundShape->setBrushColour(toQColor(look.backgroundFill));
+    rectangleShape->setBrushColour(toQColor(look.rectangleFill));
+    rectangleShape->setPenWidth(look.rectanglePenWidth);
+    rectangleShape->setPenColour(toQColor(look.rectanglePen));
+    QPalette palette = sampleText->palette();
     palette.setColor(QPalette::WindowText, toQColor(look.textColour));
-    Label1->setPalette(palette);
-    Label1->setVisible(look.textVisible);
+    sampleText->setPalette(palette);
+    sampleText->setVisible(look.textVisible);
 }

@@ -15,9 +15,9 @@ public:
     static const QSize kDesignSize;
     static const char* const kSampleText;
 
-    RectShape* Shape1 = nullptr; // background
-    RectShape* Shape2 = nullptr; // rectangle and its border
-    QLabel* Label1 = nullptr;    // sample text, drawn in its font colour
+    RectShape* backgroundShape = nullptr; // background
+    RectShape* rectangleShape = nullptr;  // rectangle and its border
+    QLabel* sampleText = nullptr;         // sample text, drawn in its font colour
 
     void apply(const ExampleLook& look);
     chromwick::ColorValue textColour() const;

@@ -43,44 +43,44 @@ public:
     static const QStringList kGradientCaptions;
 
     // The mock page and the gradient sheet, switched by the tab set.
-    RectShape* Shape4 = nullptr;
-    QStackedWidget* Notebook1 = nullptr;
-    MockPage* viewerPage = nullptr;        // Notebook1 page 0, "Viewer"
-    GradientSheet* gradientPage = nullptr; // Notebook1 page 1, "Gradient"
-    QTabBar* TabSet1 = nullptr;
+    RectShape* mockPageFrame = nullptr;
+    QStackedWidget* previewSheets = nullptr;
+    MockPage* viewerPage = nullptr;        // previewSheets page 0, "Viewer"
+    GradientSheet* gradientPage = nullptr; // previewSheets page 1, "Gradient"
+    QTabBar* sheetTabs = nullptr;
     ContrastReadout* contrastReadout = nullptr; // the text's contrast, beside the tab set
-    RectShape* Shape1 = nullptr;
-    RectShape* Shape2 = nullptr;
-    QLabel* Label1 = nullptr;
+    RectShape* backgroundShape = nullptr;
+    RectShape* rectangleShape = nullptr;
+    QLabel* sampleText = nullptr;
 
     // The right-hand panel.
-    QWidget* Panel1 = nullptr;
-    Bevel* Bevel1 = nullptr;
-    QLabel* Label2 = nullptr;
-    RoleCheckList* CheckListBox1 = nullptr;
-    QToolButton* sbActMenuList = nullptr;
-    QCheckBox* chbSaveColours = nullptr;
-    ColourListBox* ColorBox1 = nullptr;
-    RectShape* Shape3 = nullptr;
-    QLabel* LabelColorName = nullptr;
-    QLabel* LabtypeColour = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* EdR = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* BoxBorder = nullptr;
-    QPushButton* sbFont = nullptr;
+    QWidget* listPanel = nullptr;
+    Bevel* listPanelEdge = nullptr;
+    QLabel* selectObjectsLabel = nullptr;
+    RoleCheckList* roleList = nullptr;
+    QToolButton* listMenuButton = nullptr;
+    QCheckBox* saveListCheck = nullptr;
+    ColourListBox* previewList = nullptr;
+    RectShape* entryDetailsBox = nullptr;
+    QLabel* entryTextLabel = nullptr;
+    QLabel* entryKindLabel = nullptr;
+    QLabel* entryRgbCaption = nullptr;
+    QLineEdit* entryRgbField = nullptr;
+    QLabel* borderCaption = nullptr;
+    QComboBox* borderWidthBox = nullptr;
+    QPushButton* fontButton = nullptr;
 
     // The list menu.
-    QMenu* MenuListColour = nullptr;
-    QAction* CopySelectedColours1 = nullptr;
-    QAction* DeleteSelected1 = nullptr;
-    QAction* ClearList1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* Saveas1 = nullptr;
+    QMenu* listMenu = nullptr;
+    QAction* copySelectedAction = nullptr;
+    QAction* deleteSelectedAction = nullptr;
+    QAction* clearListAction = nullptr;
+    QAction* listMenuSeparator = nullptr;
+    QAction* openListAction = nullptr;
+    QAction* saveListAsAction = nullptr;
 
     // Role labels: the captions of the checked roles, drawn over the first list entries.
-    QStringList ListBox1;
+    QStringList roleLabels;
 
     // What the window asks of this page.
     void checkFirstRole();
@@ -91,31 +91,31 @@ public:
     int currentEntryIndex() const;
     int selectionCount() const;
     QString entryAt(int index) const;
-    QString GetMultiSelectList() const;
-    void UpdateExample();
+    QString multiSelectionText() const;
+    void updateExample();
 
     // The preview list.
-    void ColorBox1DrawItem(QPainter& painter, int index, const QRect& rect,
-                           ColourListBox::ItemState state);
-    void ColorBox1Click();
-    bool ColorBox1DragOver(QObject* source) const;
-    void ColorBox1DragDrop(const QPoint& pos);
-    void ColorBox1KeyDown(int key, bool& handled);
-    void sbActMenuListClick();
+    void drawListEntry(QPainter& painter, int index, const QRect& rect,
+                       ColourListBox::ItemState state);
+    void onListClick();
+    bool acceptsListDrag(QObject* source) const;
+    void onListDrop(const QPoint& pos);
+    void onListKeyDown(int key, bool& handled);
+    void onListMenuButton();
     QPoint menuListPopupPoint() const; // in the window's client coordinates
-    void DeleteSelected1Click();
-    void ClearList1Click();
-    void Open1Click();
-    void Saveas1Click();
+    void onDeleteSelected();
+    void onClearList();
+    void onOpenList();
+    void onSaveListAs();
 
     // The mock page.
-    void CheckListBox1Click();
-    void BoxBorderChange();
-    void sbFontClick();
+    void onRolesChanged();
+    void onBorderWidthChanged();
+    void onChooseFont();
 
     // The gradient sheet.
-    void TabSet1Click();
-    void ViewGradient();
+    void onSheetTabClicked();
+    void renderGradient();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

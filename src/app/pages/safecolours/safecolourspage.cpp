@@ -39,51 +39,51 @@ SafeColoursPage::SafeColoursPage(PageHost& host, QWidget* parent) : QWidget(pare
 
 void SafeColoursPage::createHeader() {
     auto* anchors = new AnchorLayout(this, kDesignSize);
-    Label11 = new QLabel(" Select Colour:", this);
-    Label11->setFont(pixelFont("Trebuchet MS", 15, true));
-    Label11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label11->setAutoFillBackground(true);
-    Label11->setBackgroundRole(QPalette::Window);
-    QPalette palette = Label11->palette();
+    selectColourHeader = new QLabel(" Select Colour:", this);
+    selectColourHeader->setFont(pixelFont("Trebuchet MS", 15, true));
+    selectColourHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    selectColourHeader->setAutoFillBackground(true);
+    selectColourHeader->setBackgroundRole(QPalette::Window);
+    QPalette palette = selectColourHeader->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x99));
-    Label11->setPalette(palette);
-    anchors->add(Label11, QRect(0, 0, kDesignSize.width(), 18), kAnchorsLeftTopRight);
+    selectColourHeader->setPalette(palette);
+    anchors->add(selectColourHeader, QRect(0, 0, kDesignSize.width(), 18), kAnchorsLeftTopRight);
 
-    chbAddToPreview = headerCheckBox(this, "Add to Preview with Copy");
-    anchors->add(chbAddToPreview, QRect(344, -2, 153, 24), kAnchorsTopRight);
-    CheckBox1 = headerCheckBox(this, "Copy to clipboard with Double click ");
-    anchors->add(CheckBox1, QRect(505, -2, 192, 24), kAnchorsTopRight);
+    addToPreviewCheck = headerCheckBox(this, "Add to Preview with Copy");
+    anchors->add(addToPreviewCheck, QRect(344, -2, 153, 24), kAnchorsTopRight);
+    copyOnDoubleClickCheck = headerCheckBox(this, "Copy to clipboard with Double click ");
+    anchors->add(copyOnDoubleClickCheck, QRect(505, -2, 192, 24), kAnchorsTopRight);
 }
 
 void SafeColoursPage::createGrid() {
-    GridColors = new StringGrid(this);
-    GridColors->setColRowCount(chromwick::kSafePaletteColumns,
-                               chromwick::kSafePaletteSize / chromwick::kSafePaletteColumns);
-    GridColors->setDefaultRowHeight(kRowHeight);
-    GridColors->setShowVerticalScrollBar(true);
+    safeGrid = new StringGrid(this);
+    safeGrid->setColRowCount(chromwick::kSafePaletteColumns,
+                             chromwick::kSafePaletteSize / chromwick::kSafePaletteColumns);
+    safeGrid->setDefaultRowHeight(kRowHeight);
+    safeGrid->setShowVerticalScrollBar(true);
     auto* anchors = new AnchorLayout(this, kDesignSize);
-    anchors->add(GridColors, QRect(0, 18, kDesignSize.width(), kDesignSize.height() - 18),
+    anchors->add(safeGrid, QRect(0, 18, kDesignSize.width(), kDesignSize.height() - 18),
                  kAnchorsAll);
-    setTabOrder(GridColors, CheckBox1);
-    setTabOrder(CheckBox1, chbAddToPreview);
+    setTabOrder(safeGrid, copyOnDoubleClickCheck);
+    setTabOrder(copyOnDoubleClickCheck, addToPreviewCheck);
 
-    GridColors->onDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
-        m_host.guarded([&] { GridColorsDrawCell(p, c, r, rect); });
+    safeGrid->onDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
+        m_host.guarded([&] { drawSafeCell(p, c, r, rect); });
     };
-    connect(GridColors, &StringGrid::doubleClicked, this,
-            [this] { m_host.guarded([this] { GridColorsDblClick(); }); });
-    connect(GridColors, &StringGrid::keyPressed, this,
-            [this](QChar& key) { m_host.guarded([&] { GridColorsKeyPress(key); }); });
-    connect(GridColors, &StringGrid::mouseMoved, this, [this](Qt::MouseButtons, int x, int y) {
-        m_host.guarded([&] { GridColorsMouseMove(x, y); });
+    connect(safeGrid, &StringGrid::doubleClicked, this,
+            [this] { m_host.guarded([this] { onSafeGridDoubleClick(); }); });
+    connect(safeGrid, &StringGrid::keyPressed, this,
+            [this](QChar& key) { m_host.guarded([&] { onSafeGridKeyPress(key); }); });
+    connect(safeGrid, &StringGrid::mouseMoved, this, [this](Qt::MouseButtons, int x, int y) {
+        m_host.guarded([&] { onSafeGridMouseMove(x, y); });
     });
 }
 
 void SafeColoursPage::fillGrid() {
     int col = 0, row = 0;
     for (int i = 0; i < chromwick::kSafePaletteSize; ++i) {
-        GridColors->setCell(col, row, chromwick::safePaletteCode(i));
+        safeGrid->setCell(col, row, chromwick::safePaletteCode(i));
         if (++col > chromwick::kSafePaletteColumns - 1) {
             col = 0;
             ++row;
@@ -92,49 +92,49 @@ void SafeColoursPage::fillGrid() {
 }
 
 void SafeColoursPage::applyColumnWidthRule() {
-    GridColors->setDefaultColWidth(GridColors->clientWidth() / chromwick::kSafePaletteColumns);
+    safeGrid->setDefaultColWidth(safeGrid->clientWidth() / chromwick::kSafePaletteColumns);
 }
 
 QString SafeColoursPage::currentCode() const {
-    return GridColors->cell(GridColors->col(), GridColors->row());
+    return safeGrid->cell(safeGrid->col(), safeGrid->row());
 }
 
-void SafeColoursPage::GridColorsDrawCell(QPainter& painter, int col, int row, const QRect& rect) {
+void SafeColoursPage::drawSafeCell(QPainter& painter, int col, int row, const QRect& rect) {
     if (m_host.activePageIndex() != 0)
         return;
     painter.fillRect(rect, Qt::white);
-    const QString code = GridColors->cell(col, row);
+    const QString code = safeGrid->cell(col, row);
     if (!code.isEmpty())
         painter.fillRect(rect.adjusted(3, 3, -3, -3), webColour(code));
 }
 
-void SafeColoursPage::GridColorsDblClick() {
+void SafeColoursPage::onSafeGridDoubleClick() {
     const QString code = currentCode();
-    if (!CheckBox1->isChecked()) {
+    if (!copyOnDoubleClickCheck->isChecked()) {
         m_host.appendToPreview(code);
         return;
     }
-    if (chbAddToPreview->isChecked())
+    if (addToPreviewCheck->isChecked())
         m_host.appendToPreview(code);
-    m_host.CopyStringColour("#" + code);
+    m_host.copyWithTitleFlash("#" + code);
 }
 
-void SafeColoursPage::GridColorsKeyPress(QChar& key) {
+void SafeColoursPage::onSafeGridKeyPress(QChar& key) {
     if (key != QChar(13))
         return;
     key = QChar(0);
     m_host.appendToPreview(currentCode());
 }
 
-void SafeColoursPage::GridColorsMouseMove(int x, int y) {
+void SafeColoursPage::onSafeGridMouseMove(int x, int y) {
     int col, row;
-    GridColors->MouseToCell(x, y, col, row);
+    safeGrid->cellAtPoint(x, y, col, row);
     if (col < 0 || row < 0)
         return;
-    if (col == GridColors->col() && row == GridColors->row()) {
+    if (col == safeGrid->col() && row == safeGrid->row()) {
         const QString code = currentCode();
-        GridColors->setHint(code + " : " + chromwick::GetStringRGB(code));
+        safeGrid->setHint(code + " : " + chromwick::rgbText(code));
     } else {
-        GridColors->cancelHint();
+        safeGrid->cancelHint();
     }
 }

@@ -14,21 +14,21 @@ public:
 
     static constexpr int kRowHeight = 25;
 
-    QLabel* Label11 = nullptr;
-    QCheckBox* chbAddToPreview = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    StringGrid* GridColors = nullptr;
+    QLabel* selectColourHeader = nullptr;
+    QCheckBox* addToPreviewCheck = nullptr;
+    QCheckBox* copyOnDoubleClickCheck = nullptr;
+    StringGrid* safeGrid = nullptr;
 
     void fillGrid();
     void applyColumnWidthRule();
     // Web code of the grid's current cell.
     QString currentCode() const;
 
-    void GridColorsDrawCell(QPainter& painter, int col, int row, const QRect& rect);
-    void GridColorsDblClick();
-    void GridColorsKeyPress(QChar& key);
-    void GridColorsMouseMove(int x, int y);
-    void GridColorsMouseUp() {}
+    void drawSafeCell(QPainter& painter, int col, int row, const QRect& rect);
+    void onSafeGridDoubleClick();
+    void onSafeGridKeyPress(QChar& key);
+    void onSafeGridMouseMove(int x, int y);
+    void onSafeGridMouseUp() {}
 
 private:
     void createHeader();

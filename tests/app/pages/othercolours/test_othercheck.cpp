@@ -47,21 +47,21 @@ struct CheckState {
 CheckState stateOf(ColourCheck* check) {
     QStringList cells;
     for (int col = 0; col < 5; ++col)
-        cells << check->GridChoice->cell(col, 0);
-    return {check->edWebColorcheck->text(),
-            check->edRGBcheck->text(),
-            check->Label8->text(),
-            check->Label8->palette().color(QPalette::WindowText),
+        cells << check->suggestionStrip->cell(col, 0);
+    return {check->hexField->text(),
+            check->rgbField->text(),
+            check->statusLine->text(),
+            check->statusLine->palette().color(QPalette::WindowText),
             cells,
-            check->GridChoice->col(),
-            check->BoxHtmlName->currentIndex(),
+            check->suggestionStrip->col(),
+            check->namedColourBox->currentIndex(),
             check->checkedColour(),
-            check->BtnCheck->isEnabled()};
+            check->checkButton->isEnabled()};
 }
 
 // Types into the code field as a user does: clear it, then the characters.
 void typeCode(ColourCheck* check, const QString& text) {
-    QLineEdit* edit = check->edWebColorcheck;
+    QLineEdit* edit = check->hexField;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -72,7 +72,7 @@ void typeCode(ColourCheck* check, const QString& text) {
 // A check from the Check button, of a code typed in the field.
 void checkTyped(ColourCheck* check, const QString& text) {
     typeCode(check, text);
-    QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
+    QTest::mouseClick(check->checkButton, Qt::LeftButton);
 }
 
 void clickCell(StringGrid* grid, int col) {
@@ -89,13 +89,13 @@ void doubleClickCell(StringGrid* grid, int col) {
 }
 
 QStringList suggestionsFor(const QString& code) {
-    const auto three = chromwick::FindSafeColors(chromwick::getColorFromWeb(code));
+    const auto three = chromwick::safeSuggestions(chromwick::colourFromWebCode(code));
     return {three[0], three[1], three[2]};
 }
 
 QStringList suggestionCells(ColourCheck* check) {
-    return {check->GridChoice->cell(2, 0), check->GridChoice->cell(3, 0),
-            check->GridChoice->cell(4, 0)};
+    return {check->suggestionStrip->cell(2, 0), check->suggestionStrip->cell(3, 0),
+            check->suggestionStrip->cell(4, 0)};
 }
 
 // Picks a row of the closed drop-down with the keyboard, as a user does: from the row above.
@@ -164,21 +164,22 @@ void TestOtherCheck::firstShowValues() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     QCOMPARE(f.form->activePageIndex(), 2);
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
-    QCOMPARE(check->BoxHtmlName->currentText(), QString("FFFFFF"));
-    QCOMPARE(check->Label8->text(), QString("#FFFFFF: This is safe colour for browsers!"));
-    QCOMPARE(check->Label8->palette().color(QPalette::WindowText), kLime);
-    QCOMPARE(check->Label8->palette().color(check->Label8->backgroundRole()), QColor(Qt::black));
-    QCOMPARE(check->edWebColorcheck->text(), QString("FFFFFF"));
-    QCOMPARE(check->edRGBcheck->text(), QString("255;255;255"));
-    QVERIFY(check->edRGBcheck->isReadOnly());
-    QVERIFY(!check->BtnCheck->isEnabled());
-    QVERIFY(!check->chAutoAdd->isChecked());
+    QCOMPARE(check->namedColourBox->currentIndex(), 113);
+    QCOMPARE(check->namedColourBox->currentText(), QString("FFFFFF"));
+    QCOMPARE(check->statusLine->text(), QString("#FFFFFF: This is safe colour for browsers!"));
+    QCOMPARE(check->statusLine->palette().color(QPalette::WindowText), kLime);
+    QCOMPARE(check->statusLine->palette().color(check->statusLine->backgroundRole()),
+             QColor(Qt::black));
+    QCOMPARE(check->hexField->text(), QString("FFFFFF"));
+    QCOMPARE(check->rgbField->text(), QString("255;255;255"));
+    QVERIFY(check->rgbField->isReadOnly());
+    QVERIFY(!check->checkButton->isEnabled());
+    QVERIFY(!check->autoAddCheck->isChecked());
     QCOMPARE(check->checkedColour(), chromwick::makeColor(255, 255, 255));
-    QCOMPARE(check->GridChoice->col(), 1);
+    QCOMPARE(check->suggestionStrip->col(), 1);
     QCOMPARE(suggestionCells(check), QStringList({"", "", ""}));
-    QCOMPARE(check->GridChoice->cell(0, 0), QString("FFFFFF"));
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("FFFFFF"));
+    QCOMPARE(check->suggestionStrip->cell(0, 0), QString("FFFFFF"));
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("FFFFFF"));
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -215,7 +216,7 @@ void TestOtherCheck::check_data() {
     QTest::newRow("letters that are no hexadecimal digits")
         << "GHIJKL" << 1 << false << "GHIJKL"
         << "GHIJKL"
-        << "#GHIJKL" + notSafe << kNotSafe << chromwick::GetStringRGB(u"GHIJKL") << 0
+        << "#GHIJKL" + notSafe << kNotSafe << chromwick::rgbText(u"GHIJKL") << 0
         << suggestionsFor("GHIJKL");
     QTest::newRow("typed lower case")
         << "1a2b3c" << 1 << false << "1A2B3C"
@@ -233,12 +234,12 @@ void TestOtherCheck::check() {
     QFETCH(bool, formatError);
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    check->GridChoice->setCurrentCell(startCol, 0);
+    check->suggestionStrip->setCurrentCell(startCol, 0);
     typeCode(check, typed);
-    QVERIFY(check->BtnCheck->isEnabled());
+    QVERIFY(check->checkButton->isEnabled());
     const CheckState before = stateOf(check);
 
-    QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
+    QTest::mouseClick(check->checkButton, Qt::LeftButton);
 
     if (formatError) {
         QCOMPARE(f.seam.boxes.size(), 1);
@@ -256,17 +257,17 @@ void TestOtherCheck::check() {
     QFETCH(int, row);
     QFETCH(QStringList, suggestions);
     QVERIFY(f.seam.boxes.isEmpty());
-    QCOMPARE(check->edWebColorcheck->text(), editAfter);
-    QCOMPARE(check->GridChoice->cell(1, 0), cell1);
-    QCOMPARE(check->GridChoice->col(), 1);
-    QCOMPARE(check->Label8->text(), status);
-    QCOMPARE(check->Label8->palette().color(QPalette::WindowText), statusColour);
-    QCOMPARE(check->edRGBcheck->text(), rgb);
-    QCOMPARE(check->BoxHtmlName->currentIndex(), row);
+    QCOMPARE(check->hexField->text(), editAfter);
+    QCOMPARE(check->suggestionStrip->cell(1, 0), cell1);
+    QCOMPARE(check->suggestionStrip->col(), 1);
+    QCOMPARE(check->statusLine->text(), status);
+    QCOMPARE(check->statusLine->palette().color(QPalette::WindowText), statusColour);
+    QCOMPARE(check->rgbField->text(), rgb);
+    QCOMPARE(check->namedColourBox->currentIndex(), row);
     QCOMPARE(suggestionCells(check), suggestions);
-    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(cell1));
-    QCOMPARE(check->GridChoice->cell(0, 0), QString("FFFFFF")); // the screenshot cell stays
-    QVERIFY(!check->BtnCheck->isEnabled());
+    QCOMPARE(check->checkedColour(), chromwick::colourFromWebCode(cell1));
+    QCOMPARE(check->suggestionStrip->cell(0, 0), QString("FFFFFF")); // the screenshot cell stays
+    QVERIFY(!check->checkButton->isEnabled());
     QCOMPARE(check->syncFlag, 0);
 }
 
@@ -278,7 +279,7 @@ void TestOtherCheck::checkingWhiteAfterAnotherColourEmptiesSuggestions() {
     QVERIFY(!suggestionCells(check).join(QString()).isEmpty());
     checkTyped(check, "FFFFFF");
     QCOMPARE(suggestionCells(check), QStringList({"", "", ""}));
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
+    QCOMPARE(check->namedColourBox->currentIndex(), 113);
 }
 
 // The failure is "Format error!"; cell 1, the current cell, the checked colour and the drop-down
@@ -288,26 +289,26 @@ void TestOtherCheck::failureInsideTheCheckKeepsTheStepsDone() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, "336699"); // web-safe: no suggestions
-    check->GridChoice->setCell(2, 0, "003366");
-    check->BoxHtmlName->setCurrentIndex(52);
+    check->suggestionStrip->setCell(2, 0, "003366");
+    check->namedColourBox->setCurrentIndex(52);
     typeCode(check, "FFA07A");
-    const QString statusBefore = check->Label8->text();
+    const QString statusBefore = check->statusLine->text();
     QCOMPARE(statusBefore, QString("#336699: This is safe colour for browsers!"));
 
-    const QString rgbBefore = check->edRGBcheck->text();
+    const QString rgbBefore = check->rgbField->text();
     check->rgbTextOf = [](const QString&) -> QString { throw std::runtime_error("injected"); };
-    QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
+    QTest::mouseClick(check->checkButton, Qt::LeftButton);
 
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
     QCOMPARE(f.seam.boxes[0].kind, UiSeam::BoxKind::Information);
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("FFA07A"));
-    QCOMPARE(check->GridChoice->col(), 1);
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("FFA07A"));
+    QCOMPARE(check->suggestionStrip->col(), 1);
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 5);
-    QCOMPARE(check->Label8->text(), statusBefore);
-    QCOMPARE(check->edRGBcheck->text(), rgbBefore);
+    QCOMPARE(check->namedColourBox->currentIndex(), 5);
+    QCOMPARE(check->statusLine->text(), statusBefore);
+    QCOMPARE(check->rgbField->text(), rgbBefore);
     QCOMPARE(suggestionCells(check), QStringList({"003366", "", ""}));
-    QVERIFY(check->BtnCheck->isEnabled());
+    QVERIFY(check->checkButton->isEnabled());
     QCOMPARE(check->syncFlag, 0);
 }
 
@@ -315,32 +316,32 @@ void TestOtherCheck::lettersTypedTurnUpperCaseAndLengthIsSeven() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     typeCode(check, "#abcdef99");
-    QCOMPARE(check->edWebColorcheck->text(), QString("#ABCDEF"));
+    QCOMPARE(check->hexField->text(), QString("#ABCDEF"));
 }
 
 void TestOtherCheck::anyKeyEnablesCheck() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_A}) {
-        check->BtnCheck->setEnabled(false);
-        QTest::keyClick(check->edWebColorcheck, key);
-        QVERIFY2(check->BtnCheck->isEnabled(), qPrintable(QKeySequence(key).toString()));
+        check->checkButton->setEnabled(false);
+        QTest::keyClick(check->hexField, key);
+        QVERIFY2(check->checkButton->isEnabled(), qPrintable(QKeySequence(key).toString()));
     }
 }
 
 void TestOtherCheck::enterChecksEvenWhileCheckIsDisabled() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    check->edWebColorcheck->setText("336699");
-    QVERIFY(!check->BtnCheck->isEnabled());
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
-    QCOMPARE(check->Label8->text(), QString("#336699: This is safe colour for browsers!"));
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("336699"));
-    QCOMPARE(check->edWebColorcheck->text(), QString("336699")); // Enter itself is swallowed
-    QVERIFY(!check->BtnCheck->isEnabled());
+    check->hexField->setText("336699");
+    QVERIFY(!check->checkButton->isEnabled());
+    QTest::keyClick(check->hexField, Qt::Key_Return);
+    QCOMPARE(check->statusLine->text(), QString("#336699: This is safe colour for browsers!"));
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("336699"));
+    QCOMPARE(check->hexField->text(), QString("336699")); // Enter itself is swallowed
+    QVERIFY(!check->checkButton->isEnabled());
 
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Enter); // the keypad's Enter too
-    QVERIFY(!check->BtnCheck->isEnabled());
+    QTest::keyClick(check->hexField, Qt::Key_Enter); // the keypad's Enter too
+    QVERIFY(!check->checkButton->isEnabled());
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -348,11 +349,11 @@ void TestOtherCheck::enterAfterFormatErrorLeavesCheckEnabled() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     typeCode(check, "ABC");
-    check->BtnCheck->setEnabled(false); // Enter itself enables it, as every key does
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
+    check->checkButton->setEnabled(false); // Enter itself enables it, as every key does
+    QTest::keyClick(check->hexField, Qt::Key_Return);
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
-    QVERIFY(check->BtnCheck->isEnabled());
-    QCOMPARE(check->Label8->text(), QString("#FFFFFF: This is safe colour for browsers!"));
+    QVERIFY(check->checkButton->isEnabled());
+    QCOMPARE(check->statusLine->text(), QString("#FFFFFF: This is safe colour for browsers!"));
 }
 
 void TestOtherCheck::dropDownChoice_data() {
@@ -369,16 +370,16 @@ void TestOtherCheck::dropDownChoice() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C"); // fills the suggestion cells
-    check->GridChoice->setCurrentCell(startCol, 0);
+    check->suggestionStrip->setCurrentCell(startCol, 0);
 
-    chooseRowByKeyboard(check->BoxHtmlName, 16); // LightSalmon among the oranges
+    chooseRowByKeyboard(check->namedColourBox, 16); // LightSalmon among the oranges
 
-    QCOMPARE(check->BoxHtmlName->currentIndex(), rowAfter);
-    QCOMPARE(check->GridChoice->col(), 1);
-    QCOMPARE(check->edWebColorcheck->text(), QString("FFA07A"));
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("FFA07A"));
-    QCOMPARE(check->Label8->text(), QString("#FFA07A: This is not safe colour for browsers."));
-    QCOMPARE(check->edRGBcheck->text(), QString("255;160;122"));
+    QCOMPARE(check->namedColourBox->currentIndex(), rowAfter);
+    QCOMPARE(check->suggestionStrip->col(), 1);
+    QCOMPARE(check->hexField->text(), QString("FFA07A"));
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("FFA07A"));
+    QCOMPARE(check->statusLine->text(), QString("#FFA07A: This is not safe colour for browsers."));
+    QCOMPARE(check->rgbField->text(), QString("255;160;122"));
     QCOMPARE(suggestionCells(check), suggestionsFor("FFA07A"));
     QCOMPARE(check->syncFlag, 0);
 }
@@ -386,7 +387,7 @@ void TestOtherCheck::dropDownChoice() {
 void TestOtherCheck::dropDownChoiceFromTheOpenList() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    NamedColourBox* box = check->BoxHtmlName;
+    NamedColourBox* box = check->namedColourBox;
     box->showPopup();
     QAbstractItemView* list = box->view();
     QTRY_VERIFY(list->isVisible());
@@ -396,8 +397,8 @@ void TestOtherCheck::dropDownChoiceFromTheOpenList() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(box->currentIndex(), 52);
-    QCOMPARE(check->edWebColorcheck->text(), QString("00FF00"));
-    QCOMPARE(check->Label8->text(), QString("#00FF00: This is safe colour for browsers!"));
+    QCOMPARE(check->hexField->text(), QString("00FF00"));
+    QCOMPARE(check->statusLine->text(), QString("#00FF00: This is safe colour for browsers!"));
 }
 
 void TestOtherCheck::choosingNoneChangesNothing() {
@@ -405,8 +406,8 @@ void TestOtherCheck::choosingNoneChangesNothing() {
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
     CheckState before = stateOf(check);
-    chooseRowByKeyboard(check->BoxHtmlName, 0);
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 0);
+    chooseRowByKeyboard(check->namedColourBox, 0);
+    QCOMPARE(check->namedColourBox->currentIndex(), 0);
     before.row = 0;
     QCOMPARE(stateOf(check), before);
 }
@@ -415,7 +416,7 @@ void TestOtherCheck::selectingRowFromCodeRunsNoHandler() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     const CheckState before = stateOf(check);
-    check->BoxHtmlName->setCurrentIndex(52);
+    check->namedColourBox->setCurrentIndex(52);
     CheckState after = stateOf(check);
     QCOMPARE(after.row, 52);
     after.row = before.row;
@@ -427,32 +428,32 @@ void TestOtherCheck::clickOnSuggestionChecksIt() {
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
     const QStringList cellsBefore = stateOf(check).cells;
-    const QString suggestion = check->GridChoice->cell(2, 0);
+    const QString suggestion = check->suggestionStrip->cell(2, 0);
     QVERIFY(!suggestion.isEmpty());
 
-    clickCell(check->GridChoice, 2);
+    clickCell(check->suggestionStrip, 2);
 
-    QCOMPARE(check->GridChoice->col(), 2);
+    QCOMPARE(check->suggestionStrip->col(), 2);
     QCOMPARE(stateOf(check).cells, cellsBefore); // the strip keeps all its cells
-    QCOMPARE(check->edWebColorcheck->text(), suggestion);
-    QCOMPARE(check->Label8->text(), "#" + suggestion + ": This is safe colour for browsers!");
-    QCOMPARE(check->edRGBcheck->text(), chromwick::GetStringRGB(suggestion));
-    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(suggestion));
-    QCOMPARE(check->BoxHtmlName->currentIndex(),
+    QCOMPARE(check->hexField->text(), suggestion);
+    QCOMPARE(check->statusLine->text(), "#" + suggestion + ": This is safe colour for browsers!");
+    QCOMPARE(check->rgbField->text(), chromwick::rgbText(suggestion));
+    QCOMPARE(check->checkedColour(), chromwick::colourFromWebCode(suggestion));
+    QCOMPARE(check->namedColourBox->currentIndex(),
              std::max(0, chromwick::namedColourRowOf(suggestion)));
     QCOMPARE(check->syncFlag, 0);
 
     // A later check from the code field makes column 1 current again.
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Return);
-    QCOMPARE(check->GridChoice->col(), 1);
+    QTest::keyClick(check->hexField, Qt::Key_Return);
+    QCOMPARE(check->suggestionStrip->col(), 1);
 }
 
 void TestOtherCheck::clickOnEmptyCellOnlyMovesTheCurrentCell() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     CheckState before = stateOf(check);
-    clickCell(check->GridChoice, 3);
-    QCOMPARE(check->GridChoice->col(), 3);
+    clickCell(check->suggestionStrip, 3);
+    QCOMPARE(check->suggestionStrip->col(), 3);
     before.currentCol = 3;
     QCOMPARE(stateOf(check), before);
 }
@@ -462,7 +463,7 @@ void TestOtherCheck::clickOnScreenshotCellDoesNothing() {
     ColourCheck* check = checkOf(f);
     check->setScreenshotCell("123456");
     const CheckState before = stateOf(check);
-    clickCell(check->GridChoice, 0);
+    clickCell(check->suggestionStrip, 0);
     QCOMPARE(stateOf(check), before);
 }
 
@@ -470,10 +471,10 @@ void TestOtherCheck::keyboardMoveChecksTheCell() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
-    check->GridChoice->setFocus();
-    QTest::keyClick(check->GridChoice, Qt::Key_Right);
-    QCOMPARE(check->GridChoice->col(), 2);
-    QCOMPARE(check->edWebColorcheck->text(), check->GridChoice->cell(2, 0));
+    check->suggestionStrip->setFocus();
+    QTest::keyClick(check->suggestionStrip, Qt::Key_Right);
+    QCOMPARE(check->suggestionStrip->col(), 2);
+    QCOMPARE(check->hexField->text(), check->suggestionStrip->cell(2, 0));
 }
 
 void TestOtherCheck::stripMouse_data() {
@@ -508,14 +509,14 @@ void TestOtherCheck::stripMouse() {
     QFETCH(int, checkedCol);
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    StringGrid* strip = check->GridChoice;
+    StringGrid* strip = check->suggestionStrip;
     checkTyped(check, "1A2B3C");
     QCOMPARE(
         QSet<QString>({strip->cell(1, 0), strip->cell(2, 0), strip->cell(3, 0), strip->cell(4, 0)})
             .size(),
         4);
     strip->setCurrentCell(startCol, 0);
-    check->edWebColorcheck->setText("MARKER");
+    check->hexField->setText("MARKER");
 
     const auto b = Qt::MouseButton(button);
     QPoint at = strip->CellRect(pressCol, 0).center();
@@ -524,33 +525,33 @@ void TestOtherCheck::stripMouse() {
         at = strip->CellRect(col, 0).center();
         sendMouse(strip->viewport(), QEvent::MouseMove, at, Qt::NoButton, b);
     }
-    QCOMPARE(check->edWebColorcheck->text(), QString("MARKER")); // nothing checked yet
+    QCOMPARE(check->hexField->text(), QString("MARKER")); // nothing checked yet
     sendMouse(strip->viewport(), QEvent::MouseButtonRelease, at, b, Qt::NoButton);
 
     QCOMPARE(strip->col(), currentAfter);
     if (checkedCol < 0) {
-        QCOMPARE(check->edWebColorcheck->text(), QString("MARKER"));
+        QCOMPARE(check->hexField->text(), QString("MARKER"));
         return;
     }
     const QString code = strip->cell(checkedCol, 0);
-    QCOMPARE(check->edWebColorcheck->text(), code);
-    QVERIFY2(check->Label8->text().startsWith("#" + code + ": "),
-             qPrintable(check->Label8->text()));
-    QCOMPARE(check->edRGBcheck->text(), chromwick::GetStringRGB(code));
-    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(code));
+    QCOMPARE(check->hexField->text(), code);
+    QVERIFY2(check->statusLine->text().startsWith("#" + code + ": "),
+             qPrintable(check->statusLine->text()));
+    QCOMPARE(check->rgbField->text(), chromwick::rgbText(code));
+    QCOMPARE(check->checkedColour(), chromwick::colourFromWebCode(code));
 }
 
 void TestOtherCheck::currentCellMovedByCodeRunsTheClick() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    StringGrid* strip = check->GridChoice;
+    StringGrid* strip = check->suggestionStrip;
     checkTyped(check, "1A2B3C");
     strip->setCurrentCell(4, 0);
-    QCOMPARE(check->edWebColorcheck->text(), strip->cell(4, 0));
-    QCOMPARE(check->checkedColour(), chromwick::getColorFromWeb(strip->cell(4, 0)));
-    check->edWebColorcheck->setText("MARKER");
+    QCOMPARE(check->hexField->text(), strip->cell(4, 0));
+    QCOMPARE(check->checkedColour(), chromwick::colourFromWebCode(strip->cell(4, 0)));
+    check->hexField->setText("MARKER");
     strip->setCurrentCell(4, 0); // not moved: no click
-    QCOMPARE(check->edWebColorcheck->text(), QString("MARKER"));
+    QCOMPARE(check->hexField->text(), QString("MARKER"));
 }
 
 void TestOtherCheck::doubleClick_data() {
@@ -577,14 +578,14 @@ void TestOtherCheck::doubleClick() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, checked);
-    check->GridChoice->setCurrentCell(startCol, 0);
+    check->suggestionStrip->setCurrentCell(startCol, 0);
     check->setScreenshotCell("123456");
     const QString expected =
-        expectedCellAdded < 0 ? QString() : check->GridChoice->cell(expectedCellAdded, 0);
+        expectedCellAdded < 0 ? QString() : check->suggestionStrip->cell(expectedCellAdded, 0);
     const QStringList listBefore = f.form->previewPage()->entries();
-    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
+    QSignalSpy recomputed(f.form.get(), &MainWindow::exampleUpdated);
 
-    doubleClickCell(check->GridChoice, col);
+    doubleClickCell(check->suggestionStrip, col);
 
     QStringList listAfter = listBefore;
     if (!expected.isEmpty())
@@ -599,13 +600,13 @@ void TestOtherCheck::enterInStripAddsAndStays() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
-    check->GridChoice->setFocus();
-    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
-    QTest::keyClick(check->GridChoice, Qt::Key_Return);
+    check->suggestionStrip->setFocus();
+    QSignalSpy recomputed(f.form.get(), &MainWindow::exampleUpdated);
+    QTest::keyClick(check->suggestionStrip, Qt::Key_Return);
     QCOMPARE(f.form->previewPage()->entries(), QStringList({"1A2B3C"}));
     QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
-    QTest::keyClick(check->GridChoice, Qt::Key_X); // other characters do nothing
+    QTest::keyClick(check->suggestionStrip, Qt::Key_X); // other characters do nothing
     QCOMPARE(f.form->previewPage()->entries(), QStringList({"1A2B3C"}));
 }
 
@@ -627,12 +628,12 @@ void TestOtherCheck::pointerShapeOverStrip() {
     QFETCH(int, before);
     QFETCH(int, after);
     FormFixture f;
-    StringGrid* strip = checkOf(f)->GridChoice;
+    StringGrid* strip = checkOf(f)->suggestionStrip;
     strip->setColWidth(4, 40); // leaves room right of the last column
     const QPoint at = col >= 0 ? strip->CellRect(col, 0).center()
                                : QPoint(strip->clientWidth() - 3, strip->height() / 2);
     int atCol, atRow;
-    strip->MouseToCell(at.x(), at.y(), atCol, atRow);
+    strip->cellAtPoint(at.x(), at.y(), atCol, atRow);
     QCOMPARE(atCol, col);
     strip->viewport()->setCursor(Qt::CursorShape(before));
     sendMouse(strip->viewport(), QEvent::MouseMove, at);
@@ -641,8 +642,8 @@ void TestOtherCheck::pointerShapeOverStrip() {
 
 void TestOtherCheck::addToPreviewBeforeAnyCheck() {
     FormFixture f;
-    QSignalSpy recomputed(f.form.get(), &TForm1::exampleUpdated);
-    QTest::mouseClick(checkOf(f)->Button3, Qt::LeftButton);
+    QSignalSpy recomputed(f.form.get(), &MainWindow::exampleUpdated);
+    QTest::mouseClick(checkOf(f)->addToPreviewButton, Qt::LeftButton);
     QCOMPARE(f.form->previewPage()->entries(), QStringList({"FFFFFF"}));
     QCOMPARE(recomputed.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
@@ -654,8 +655,8 @@ void TestOtherCheck::addToPreviewAfterFormatError() {
     checkTyped(check, "336699");
     checkTyped(check, "ABC");
     QCOMPARE(f.seam.texts(), QStringList({"Format error!"}));
-    QTest::mouseClick(check->Button3, Qt::LeftButton);
-    QTest::mouseClick(check->Button3, Qt::LeftButton);
+    QTest::mouseClick(check->addToPreviewButton, Qt::LeftButton);
+    QTest::mouseClick(check->addToPreviewButton, Qt::LeftButton);
     QCOMPARE(f.form->previewPage()->entries(), QStringList({"336699", "336699"}));
 }
 
@@ -664,12 +665,12 @@ void TestOtherCheck::colourDialogStartsAtCheckedColourAndChecks() {
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
     f.seam.colourAnswers << QColor(0, 255, 0);
-    QTest::mouseClick(check->Button2, Qt::LeftButton);
+    QTest::mouseClick(check->colourDialogButton, Qt::LeftButton);
     QCOMPARE(f.seam.colourDialogInitials, QList<QColor>({QColor(0x1A, 0x2B, 0x3C)}));
-    QCOMPARE(check->edWebColorcheck->text(), QString("00FF00"));
-    QCOMPARE(check->Label8->text(), QString("#00FF00: This is safe colour for browsers!"));
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 52);
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("00FF00"));
+    QCOMPARE(check->hexField->text(), QString("00FF00"));
+    QCOMPARE(check->statusLine->text(), QString("#00FF00: This is safe colour for browsers!"));
+    QCOMPARE(check->namedColourBox->currentIndex(), 52);
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("00FF00"));
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0, 255, 0));
 }
 
@@ -679,14 +680,14 @@ void TestOtherCheck::cancelledColourDialogChangesNothing() {
     checkTyped(check, "1A2B3C");
     const CheckState before = stateOf(check);
     f.seam.colourAnswers << std::nullopt;
-    QTest::mouseClick(check->Button2, Qt::LeftButton);
+    QTest::mouseClick(check->colourDialogButton, Qt::LeftButton);
     QCOMPARE(f.seam.colourDialogInitials.size(), 1);
     QCOMPARE(stateOf(check), before);
 }
 
 void TestOtherCheck::stripSettings() {
     FormFixture f;
-    StringGrid* strip = checkOf(f)->GridChoice;
+    StringGrid* strip = checkOf(f)->suggestionStrip;
     QCOMPARE(strip->colCount(), 5);
     QCOMPARE(strip->rowCount(), 1);
     QCOMPARE(strip->fixedCols(), 1);
@@ -698,7 +699,7 @@ void TestOtherCheck::stripSettings() {
 
 void TestOtherCheck::stripColumnsFollowResize() {
     FormFixture f;
-    StringGrid* strip = checkOf(f)->GridChoice;
+    StringGrid* strip = checkOf(f)->suggestionStrip;
     for (const QSize size : {QSize(750, 525), QSize(1003, 600), QSize(861, 700)}) {
         f.form->resize(size);
         QTRY_COMPARE(strip->width(), otherPage(f)->width() - 712 + 545);
@@ -713,14 +714,14 @@ void TestOtherCheck::stripCellDrawing() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
     checkTyped(check, "1A2B3C");
-    check->GridChoice->setCell(4, 0, QString());
+    check->suggestionStrip->setCell(4, 0, QString());
     check->setScreenshotCell("102030");
-    check->GridChoice->clearFocus();
-    const QImage image = check->GridChoice->viewport()->grab().toImage();
+    check->suggestionStrip->clearFocus();
+    const QImage image = check->suggestionStrip->viewport()->grab().toImage();
     const QColor swatch(0x1A, 0x2B, 0x3C);
-    const QColor buttonFace = check->GridChoice->palette().color(QPalette::Button);
+    const QColor buttonFace = check->suggestionStrip->palette().color(QPalette::Button);
 
-    const QRect r = check->GridChoice->CellRect(1, 0);
+    const QRect r = check->suggestionStrip->CellRect(1, 0);
     const int left = r.left(), top = r.top(), right = r.left() + r.width(),
               bottom = r.top() + r.height(); // exclusive
     QCOMPARE(image.pixelColor(left, top + 20), QColor(Qt::white));
@@ -736,10 +737,10 @@ void TestOtherCheck::stripCellDrawing() {
     const QStringList captions{"screenshot", "user (fixed)", "safe", "safe"};
     QList<int> captionWidths;
     for (int col = 0; col < 4; ++col) {
-        const QRect cell = check->GridChoice->CellRect(col, 0);
+        const QRect cell = check->suggestionStrip->CellRect(col, 0);
         const QRect swatchArea = cell.adjusted(1, 1, -1, -3);
-        verifyShadowedText(image, swatchArea, webColour(check->GridChoice->cell(col, 0)),
-                           check->GridChoice->font(), captions[col],
+        verifyShadowedText(image, swatchArea, webColour(check->suggestionStrip->cell(col, 0)),
+                           check->suggestionStrip->font(), captions[col],
                            swatchArea.topLeft() + QPoint(2, 0));
         captionWidths << boundsOf(image, swatchArea, isLight).width();
     }
@@ -749,20 +750,20 @@ void TestOtherCheck::stripCellDrawing() {
         qPrintable(
             QString("%1 %2 %3").arg(captionWidths[0]).arg(captionWidths[1]).arg(captionWidths[2])));
 
-    const QRect empty = check->GridChoice->CellRect(4, 0);
+    const QRect empty = check->suggestionStrip->CellRect(4, 0);
     for (const QPoint p : {empty.topLeft(), empty.center(), empty.bottomRight()})
         QCOMPARE(image.pixelColor(p), buttonFace);
 
     // An empty screenshot cell is plain button face too, its caption covered.
     check->setScreenshotCell(QString());
-    const QImage again = check->GridChoice->viewport()->grab().toImage();
-    const QRect screenshot = check->GridChoice->CellRect(0, 0);
+    const QImage again = check->suggestionStrip->viewport()->grab().toImage();
+    const QRect screenshot = check->suggestionStrip->CellRect(0, 0);
     QCOMPARE(boundsOf(again, screenshot, [&](QRgb p) { return QColor(p) != buttonFace; }), QRect());
 }
 
 void TestOtherCheck::namedRowDrawing() {
     FormFixture f;
-    NamedColourBox* box = checkOf(f)->BoxHtmlName;
+    NamedColourBox* box = checkOf(f)->namedColourBox;
     const QColor buttonFace = box->palette().color(QPalette::Button);
     const QColor magenta(255, 0, 255);
     QImage image(185, 20, QImage::Format_RGB32);
@@ -793,7 +794,7 @@ void TestOtherCheck::namedRowDrawing() {
 
 void TestOtherCheck::namedRowsDrawnOnlyOnThisPage() {
     FormFixture f;
-    NamedColourBox* box = checkOf(f)->BoxHtmlName;
+    NamedColourBox* box = checkOf(f)->namedColourBox;
     f.form->setActivePageByCode(0);
     QImage image(185, 20, QImage::Format_RGB32);
     image.fill(Qt::magenta);
@@ -828,13 +829,13 @@ void TestOtherCheck::copyRows() {
     if (checked)
         checkTyped(check, typed);
     else
-        check->edWebColorcheck->setText(typed);
-    QCOMPARE(check->edWebColorcheck->text(), typed);
-    check->edRGBcheck->setSelection(0, selected);
-    QCOMPARE(check->edRGBcheck->selectedText().size(), selected);
+        check->hexField->setText(typed);
+    QCOMPARE(check->hexField->text(), typed);
+    check->rgbField->setSelection(0, selected);
+    QCOMPARE(check->rgbField->selectedText().size(), selected);
     QGuiApplication::clipboard()->setText("before");
 
-    f.form->Copycolour1->trigger();
+    f.form->copyColoursAction->trigger();
 
     QCOMPARE(QGuiApplication::clipboard()->text(), copied.isEmpty() ? "before" : copied);
     QCOMPARE(f.form->windowTitle(),
@@ -857,20 +858,20 @@ void TestOtherCheck::rightClickKeepsTheRgbSelection() {
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     ColourCheck* check = checkOf(f);
-    check->edRGBcheck->setFocus();
-    check->edRGBcheck->setSelection(0, 4);
-    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
-    QWidget* target = where == "screenshot area" ? pickerOf(f)->ScrollBox1->viewport()
-                      : where == "label"         ? static_cast<QWidget*>(check->Label6)
+    check->rgbField->setFocus();
+    check->rgbField->setSelection(0, 4);
+    QTRY_COMPARE(QApplication::focusWidget(), check->rgbField);
+    QWidget* target = where == "screenshot area" ? pickerOf(f)->screenshotScroll->viewport()
+                      : where == "label"         ? static_cast<QWidget*>(check->rgbCaption)
                                                  : static_cast<QWidget*>(otherPage(f));
-    QVERIFY(pickerOf(f)->Image1->isHidden()); // no screenshot yet
+    QVERIFY(pickerOf(f)->screenshotImage->isHidden()); // no screenshot yet
     const QPoint at = where == "page" ? QPoint(165, 36) : target->rect().center();
     QCOMPARE(target->childAt(at), nullptr);
 
     // Chooses Copy Colour(s) once the menu is up.
     QTimer poll;
     poll.setInterval(5);
-    QAction* chosen = f.form->Copycolour1;
+    QAction* chosen = f.form->copyColoursAction;
     connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
@@ -887,8 +888,8 @@ void TestOtherCheck::rightClickKeepsTheRgbSelection() {
 
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("255;255;255"));
     // The window takes its focus back once the menu has gone.
-    QTRY_COMPARE(QApplication::focusWidget(), check->edRGBcheck);
-    QCOMPARE(check->edRGBcheck->selectedText(), QString("255;"));
+    QTRY_COMPARE(QApplication::focusWidget(), check->rgbField);
+    QCOMPARE(check->rgbField->selectedText(), QString("255;"));
 }
 
 void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour_data() {
@@ -906,7 +907,7 @@ void TestOtherCheck::ctrlCInTheCodeFieldCopiesTheColour() {
     ColourCheck* check = checkOf(f);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    QLineEdit* edit = check->edWebColorcheck;
+    QLineEdit* edit = check->hexField;
     if (checkedWithEnter) {
         typeCode(check, "336699");
         QTest::keyClick(edit, Qt::Key_Return);

@@ -10,12 +10,12 @@
 namespace {
 
 void checkTyped(ColourCheck* check, const QString& text) {
-    QLineEdit* edit = check->edWebColorcheck;
+    QLineEdit* edit = check->hexField;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-    QTest::mouseClick(check->BtnCheck, Qt::LeftButton);
+    QTest::mouseClick(check->checkButton, Qt::LeftButton);
 }
 
 } // namespace
@@ -29,26 +29,26 @@ private slots:
 void TestOtherContrast::hintFollowsTheCheckedColour() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
-    QCOMPARE(check->Label8->toolTip(), QString("Contrast of #FFFFFF\n"
-                                               "Against white #FFFFFF: 1.00:1 fail\n"
-                                               "Against black #000000: 21.00:1 AAA"));
+    QCOMPARE(check->statusLine->toolTip(), QString("Contrast of #FFFFFF\n"
+                                                   "Against white #FFFFFF: 1.00:1 fail\n"
+                                                   "Against black #000000: 21.00:1 AAA"));
     checkTyped(check, "#ff0000");
-    QCOMPARE(check->Label8->toolTip(), QString("Contrast of #FF0000\n"
-                                               "Against white #FFFFFF: 3.99:1 AA large\n"
-                                               "Against black #000000: 5.25:1 AA"));
+    QCOMPARE(check->statusLine->toolTip(), QString("Contrast of #FF0000\n"
+                                                   "Against white #FFFFFF: 3.99:1 AA large\n"
+                                                   "Against black #000000: 5.25:1 AA"));
     checkTyped(check, "777777");
-    QCOMPARE(check->GridChoice->cell(2, 0), QString("666666"));
-    QVERIFY(check->Label8->toolTip().contains("Against white #FFFFFF: 4.47:1 AA large"));
+    QCOMPARE(check->suggestionStrip->cell(2, 0), QString("666666"));
+    QVERIFY(check->statusLine->toolTip().contains("Against white #FFFFFF: 4.47:1 AA large"));
     // A click on a suggestion checks that colour.
-    QTest::mouseClick(check->GridChoice->viewport(), Qt::LeftButton, {},
-                      check->GridChoice->CellRect(2, 0).center());
-    QVERIFY2(check->Label8->toolTip().startsWith("Contrast of #666666\n"),
-             qPrintable(check->Label8->toolTip()));
+    QTest::mouseClick(check->suggestionStrip->viewport(), Qt::LeftButton, {},
+                      check->suggestionStrip->CellRect(2, 0).center());
+    QVERIFY2(check->statusLine->toolTip().startsWith("Contrast of #666666\n"),
+             qPrintable(check->statusLine->toolTip()));
     // "Format error!" leaves the status line and its hint as they were.
-    const QString before = check->Label8->toolTip();
+    const QString before = check->statusLine->toolTip();
     checkTyped(check, "ABC");
     QCOMPARE(f.seam.texts(), QStringList{"Format error!"});
-    QCOMPARE(check->Label8->toolTip(), before);
+    QCOMPARE(check->statusLine->toolTip(), before);
 }
 
 QTEST_MAIN(TestOtherContrast)

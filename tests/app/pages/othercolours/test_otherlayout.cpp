@@ -49,62 +49,68 @@ void addControlRows() {
         Follow follow;
     };
     const Row rows[] = {
-        {"Button1", [](OtherColoursPage* p) { return p->picker->Button1; }, {8, 8, 129, 25}, Stays},
-        {"SpeedButton1",
-         [](OtherColoursPage* p) { return p->picker->SpeedButton1; },
+        {"getColourButton",
+         [](OtherColoursPage* p) { return p->picker->getColourButton; },
+         {8, 8, 129, 25},
+         Stays},
+        {"monitorMenuButton",
+         [](OtherColoursPage* p) { return p->picker->monitorMenuButton; },
          {138, 8, 23, 25},
          Stays},
-        {"Label9", [](OtherColoursPage* p) { return p->check->Label9; }, {177, 13, 69, 13}, Stays},
-        {"BoxHtmlName",
-         [](OtherColoursPage* p) { return p->check->BoxHtmlName; },
+        {"namedColoursCaption",
+         [](OtherColoursPage* p) { return p->check->namedColoursCaption; },
+         {177, 13, 69, 13},
+         Stays},
+        {"namedColourBox",
+         [](OtherColoursPage* p) { return p->check->namedColourBox; },
          {248, 8, 185, 26},
          GrowsRight},
-        {"Button2",
-         [](OtherColoursPage* p) { return p->check->Button2; },
+        {"colourDialogButton",
+         [](OtherColoursPage* p) { return p->check->colourDialogButton; },
          {440, 8, 125, 25},
          MovesRight},
-        {"Button3",
-         [](OtherColoursPage* p) { return p->check->Button3; },
+        {"addToPreviewButton",
+         [](OtherColoursPage* p) { return p->check->addToPreviewButton; },
          {572, 8, 125, 25},
          MovesRight},
-        {"Label8",
-         [](OtherColoursPage* p) { return p->check->Label8; },
+        {"statusLine",
+         [](OtherColoursPage* p) { return p->check->statusLine; },
          {8, 40, 689, 18},
          GrowsRight},
-        {"GridChoice",
-         [](OtherColoursPage* p) { return p->check->GridChoice; },
+        {"suggestionStrip",
+         [](OtherColoursPage* p) { return p->check->suggestionStrip; },
          {8, 64, 545, 48},
          GrowsRight},
-        {"Label7",
-         [](OtherColoursPage* p) { return p->check->Label7; },
+        {"hexCaption",
+         [](OtherColoursPage* p) { return p->check->hexCaption; },
          {565, 67, 23, 13},
          MovesRight},
-        {"edWebColorcheck",
-         [](OtherColoursPage* p) { return p->check->edWebColorcheck; },
+        {"hexField",
+         [](OtherColoursPage* p) { return p->check->hexField; },
          {597, 64, 51, 21},
          MovesRight},
-        {"BtnCheck",
-         [](OtherColoursPage* p) { return p->check->BtnCheck; },
+        {"checkButton",
+         [](OtherColoursPage* p) { return p->check->checkButton; },
          {653, 64, 44, 22},
          MovesRight},
-        {"Label6",
-         [](OtherColoursPage* p) { return p->check->Label6; },
+        {"rgbCaption",
+         [](OtherColoursPage* p) { return p->check->rgbCaption; },
          {565, 94, 24, 13},
          MovesRight},
-        {"edRGBcheck",
-         [](OtherColoursPage* p) { return p->check->edRGBcheck; },
+        {"rgbField",
+         [](OtherColoursPage* p) { return p->check->rgbField; },
          {597, 91, 100, 21},
          MovesRight},
-        {"chAutoAdd",
-         [](OtherColoursPage* p) { return p->check->chAutoAdd; },
+        {"autoAddCheck",
+         [](OtherColoursPage* p) { return p->check->autoAddCheck; },
          {565, 118, 129, 17},
          MovesRight},
-        {"Label10",
-         [](OtherColoursPage* p) { return p->picker->Label10; },
+        {"screenshotHeader",
+         [](OtherColoursPage* p) { return p->picker->screenshotHeader; },
          {8, 116, 545, 18},
          GrowsRight},
-        {"ScrollBox1",
-         [](OtherColoursPage* p) { return p->picker->ScrollBox1; },
+        {"screenshotScroll",
+         [](OtherColoursPage* p) { return p->picker->screenshotScroll; },
          {8, 140, 689, 333},
          GrowsRightAndDown},
     };
@@ -173,38 +179,42 @@ void TestOtherLayout::captionsAndFonts_data() {
         QTest::newRow(name) << control << QString(caption) << "Tahoma" << 11 << false;
     };
     text(
-        "Button1", [](OtherColoursPage* p) { return p->picker->Button1; },
+        "getColourButton", [](OtherColoursPage* p) { return p->picker->getColourButton; },
         "Get Colour from Screen");
     text(
-        "Label9", [](OtherColoursPage* p) { return p->check->Label9; }, "Colours (X11):");
+        "namedColoursCaption", [](OtherColoursPage* p) { return p->check->namedColoursCaption; },
+        "Colours (X11):");
     text(
-        "Button2", [](OtherColoursPage* p) { return p->check->Button2; },
+        "colourDialogButton", [](OtherColoursPage* p) { return p->check->colourDialogButton; },
         "Select Colour (palette)");
     text(
-        "Button3", [](OtherColoursPage* p) { return p->check->Button3; }, "Add to Preview");
+        "addToPreviewButton", [](OtherColoursPage* p) { return p->check->addToPreviewButton; },
+        "Add to Preview");
     text(
-        "Label7", [](OtherColoursPage* p) { return p->check->Label7; }, "HEX:");
+        "hexCaption", [](OtherColoursPage* p) { return p->check->hexCaption; }, "HEX:");
     text(
-        "edWebColorcheck", [](OtherColoursPage* p) { return p->check->edWebColorcheck; }, "FFFFFF");
+        "hexField", [](OtherColoursPage* p) { return p->check->hexField; }, "FFFFFF");
     text(
-        "BtnCheck", [](OtherColoursPage* p) { return p->check->BtnCheck; }, "Check");
+        "checkButton", [](OtherColoursPage* p) { return p->check->checkButton; }, "Check");
     text(
-        "Label6", [](OtherColoursPage* p) { return p->check->Label6; }, "RGB:");
+        "rgbCaption", [](OtherColoursPage* p) { return p->check->rgbCaption; }, "RGB:");
     text(
-        "edRGBcheck", [](OtherColoursPage* p) { return p->check->edRGBcheck; }, "255;255;255");
+        "rgbField", [](OtherColoursPage* p) { return p->check->rgbField; }, "255;255;255");
     text(
-        "chAutoAdd", [](OtherColoursPage* p) { return p->check->chAutoAdd; },
+        "autoAddCheck", [](OtherColoursPage* p) { return p->check->autoAddCheck; },
         "Auto Add to Preview");
     text(
-        "BoxHtmlName", [](OtherColoursPage* p) { return p->check->BoxHtmlName; }, nullptr);
+        "namedColourBox", [](OtherColoursPage* p) { return p->check->namedColourBox; }, nullptr);
     text(
-        "GridChoice", [](OtherColoursPage* p) { return p->check->GridChoice; }, nullptr);
-    QTest::newRow("Label8") << ControlOf([](OtherColoursPage* p) { return p->check->Label8; })
-                            << "#FFFFFF: This is safe colour for browsers!"
-                            << "Trebuchet MS" << 15 << true;
-    QTest::newRow("Label10") << ControlOf([](OtherColoursPage* p) { return p->picker->Label10; })
-                             << " Select Colour from Screenshot:"
-                             << "Trebuchet MS" << 15 << true;
+        "suggestionStrip", [](OtherColoursPage* p) { return p->check->suggestionStrip; }, nullptr);
+    QTest::newRow("statusLine") << ControlOf([](OtherColoursPage* p) {
+        return p->check->statusLine;
+    }) << "#FFFFFF: This is safe colour for browsers!"
+                                << "Trebuchet MS" << 15 << true;
+    QTest::newRow("screenshotHeader")
+        << ControlOf([](OtherColoursPage* p) { return p->picker->screenshotHeader; })
+        << " Select Colour from Screenshot:"
+        << "Trebuchet MS" << 15 << true;
 }
 
 void TestOtherLayout::captionsAndFonts() {
@@ -234,11 +244,12 @@ void TestOtherLayout::blackTitleStrips_data() {
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<QColor>("textColour");
     QTest::addColumn<int>("horizontal");
-    QTest::newRow("status line") << ControlOf([](OtherColoursPage* p) { return p->check->Label8; })
-                                 << rgbOf("00FF00") << int(Qt::AlignRight);
+    QTest::newRow("status line") << ControlOf([](OtherColoursPage* p) {
+        return p->check->statusLine;
+    }) << rgbOf("00FF00") << int(Qt::AlignRight);
     QTest::newRow("screenshot title")
-        << ControlOf([](OtherColoursPage* p) { return p->picker->Label10; }) << rgbOf("FFFF99")
-        << int(Qt::AlignLeft);
+        << ControlOf([](OtherColoursPage* p) { return p->picker->screenshotHeader; })
+        << rgbOf("FFFF99") << int(Qt::AlignLeft);
 }
 
 // Coloured letters on black, drawn as such: the strip's own pixels are black, its text is in
@@ -274,12 +285,10 @@ void TestOtherLayout::blackTitleStrips() {
 void TestOtherLayout::flatEditBorders_data() {
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("code field") << ControlOf([](OtherColoursPage* p) {
-        return p->check->edWebColorcheck;
-    }) << false;
-    QTest::newRow("RGB field") << ControlOf([](OtherColoursPage* p) {
-        return p->check->edRGBcheck;
-    }) << true;
+    QTest::newRow("code field") << ControlOf([](OtherColoursPage* p) { return p->check->hexField; })
+                                << false;
+    QTest::newRow("RGB field") << ControlOf([](OtherColoursPage* p) { return p->check->rgbField; })
+                               << true;
 }
 
 // A single one-pixel line all round, the field's own background just inside it.
@@ -308,11 +317,11 @@ void TestOtherLayout::flatEditBorders() {
 
 void TestOtherLayout::monitorMenuButtonGlyph() {
     FormFixture f;
-    QToolButton* button = pickerOf(f)->SpeedButton1;
+    QToolButton* button = pickerOf(f)->monitorMenuButton;
     QVERIFY(button->text().isEmpty());
     const QImage glyph = button->icon().pixmap(QSize(7, 7), 1.0).toImage();
     const QImage listMenuGlyph =
-        f.form->previewPage()->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
+        f.form->previewPage()->listMenuButton->icon().pixmap(QSize(7, 7), 1.0).toImage();
     QVERIFY(!glyph.isNull());
     QCOMPARE(glyph, listMenuGlyph);
 }
@@ -324,12 +333,13 @@ void TestOtherLayout::tabOrder() {
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     ColourCheck* check = checkOf(f);
     ScreenPicker* picker = pickerOf(f);
-    check->BtnCheck->setEnabled(true); // a disabled button is passed over
-    const QList<QWidget*> expected = {picker->Button1,    check->edRGBcheck, check->edWebColorcheck,
-                                      check->BtnCheck,    check->Button3,    check->BoxHtmlName,
-                                      picker->ScrollBox1, check->chAutoAdd,  check->GridChoice,
-                                      check->Button2};
-    picker->Button1->setFocus(Qt::TabFocusReason);
+    check->checkButton->setEnabled(true); // a disabled button is passed over
+    const QList<QWidget*> expected = {picker->getColourButton,   check->rgbField,
+                                      check->hexField,           check->checkButton,
+                                      check->addToPreviewButton, check->namedColourBox,
+                                      picker->screenshotScroll,  check->autoAddCheck,
+                                      check->suggestionStrip,    check->colourDialogButton};
+    picker->getColourButton->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -337,15 +347,15 @@ void TestOtherLayout::tabOrder() {
     }
     QCOMPARE(visited, expected);
     // Shift+Tab walks back.
-    check->edWebColorcheck->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(check->edWebColorcheck, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), check->edRGBcheck);
+    check->hexField->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check->hexField, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), check->rgbField);
 }
 
 // The open list drops below the box and shows 16 rows of 20 pixels each.
 void TestOtherLayout::namedColourListRows() {
     FormFixture f;
-    NamedColourBox* box = checkOf(f)->BoxHtmlName;
+    NamedColourBox* box = checkOf(f)->namedColourBox;
     QCOMPARE(box->count(), 140);
     QCOMPARE(box->maxVisibleItems(), 16);
     QCOMPARE(box->currentIndex(), 113); // White, far down the list

@@ -27,7 +27,7 @@ struct GrabRecorder {
     QList<bool> windowVisible;
 };
 
-ScreenGrabber recordingGrabber(GrabRecorder& record, TForm1* form, const QImage& picture) {
+ScreenGrabber recordingGrabber(GrabRecorder& record, MainWindow* form, const QImage& picture) {
     return [&record, form, picture](QScreen* screen) {
         record.screens << screen;
         record.windowVisible << form->isVisible();
@@ -45,8 +45,8 @@ struct Strip {
 Strip stripOf(ColourCheck* check) {
     QStringList cells;
     for (int col = 0; col < 5; ++col)
-        cells << check->GridChoice->cell(col, 0);
-    return {cells, check->edWebColorcheck->text(), check->Label8->text()};
+        cells << check->suggestionStrip->cell(col, 0);
+    return {cells, check->hexField->text(), check->statusLine->text()};
 }
 
 } // namespace
@@ -83,42 +83,43 @@ void TestOtherPicker::monitorRuleWithOneScreen() {
     QCOMPARE(QGuiApplication::screens().size(), 1);
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    QVERIFY(!picker->Monitor2->isEnabled());
-    QVERIFY(picker->Monitor1->isChecked());
+    QVERIFY(!picker->secondMonitorAction->isEnabled());
+    QVERIFY(picker->firstMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 0);
 
     // Monitor 2 chosen while a second monitor was there: the next show resets the choice.
-    picker->Monitor2->setEnabled(true);
-    picker->Monitor2->trigger();
+    picker->secondMonitorAction->setEnabled(true);
+    picker->secondMonitorAction->trigger();
     QCOMPARE(f.form->captureMonitorIndex, 1);
     hideAndShow(f);
-    QVERIFY(!picker->Monitor2->isEnabled());
-    QVERIFY(picker->Monitor1->isChecked());
-    QVERIFY(!picker->Monitor2->isChecked());
+    QVERIFY(!picker->secondMonitorAction->isEnabled());
+    QVERIFY(picker->firstMonitorAction->isChecked());
+    QVERIFY(!picker->secondMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
 void TestOtherPicker::monitorMenuIsOneRadioGroup() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    QCOMPARE(picker->monitorMenu->actions(), QList<QAction*>({picker->Monitor1, picker->Monitor2}));
-    QCOMPARE(picker->Monitor1->text(), QString("Monitor 1"));
-    QCOMPARE(picker->Monitor2->text(), QString("Monitor 2"));
-    picker->Monitor2Click();
-    QVERIFY(picker->Monitor2->isChecked());
-    QVERIFY(!picker->Monitor1->isChecked());
+    QCOMPARE(picker->monitorMenu->actions(),
+             QList<QAction*>({picker->firstMonitorAction, picker->secondMonitorAction}));
+    QCOMPARE(picker->firstMonitorAction->text(), QString("Monitor 1"));
+    QCOMPARE(picker->secondMonitorAction->text(), QString("Monitor 2"));
+    picker->onChooseSecondMonitor();
+    QVERIFY(picker->secondMonitorAction->isChecked());
+    QVERIFY(!picker->firstMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 1);
-    picker->Monitor1->trigger();
-    QVERIFY(picker->Monitor1->isChecked());
-    QVERIFY(!picker->Monitor2->isChecked());
+    picker->firstMonitorAction->trigger();
+    QVERIFY(picker->firstMonitorAction->isChecked());
+    QVERIFY(!picker->secondMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
 void TestOtherPicker::speedButtonPopsTheMonitorMenu() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    QCOMPARE(picker->SpeedButton1->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(picker->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(picker->monitorMenuButton->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(picker->monitorMenuButton, Qt::LeftButton);
     QTRY_VERIFY(picker->monitorMenu->isVisible());
     // The point below the button, taken on the page, read in the window's client area.
     QCOMPARE(picker->monitorMenu->pos(), f.form->mapToGlobal(QPoint(138 + 5, 8 + 25 + 5)));
@@ -129,37 +130,37 @@ void TestOtherPicker::captureCycle() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     ColourCheck* check = checkOf(f);
-    check->edWebColorcheck->setText("1A2B3C");
-    check->BtnCheckClick();
+    check->hexField->setText("1A2B3C");
+    check->onCheck();
     check->setScreenshotCell("123456");
     const Strip before = stripOf(check);
-    QCOMPARE(f.form->Tag, 1);
+    QCOMPARE(f.form->firstShowFlag, 1);
 
     GrabRecorder record;
     const QImage picture = codedPicture(QSize(320, 240));
     picker->grabber = recordingGrabber(record, f.form.get(), picture);
-    QVERIFY(picker->Image1->isHidden());
+    QVERIFY(picker->screenshotImage->isHidden());
     // The timer waits half a second; the rest of the tests wait less.
-    QCOMPARE(picker->ChromwickTimer2->interval(), 500);
+    QCOMPARE(picker->captureDelayTimer->interval(), 500);
     QCOMPARE(ScreenPicker::kCaptureDelayMs, 500);
     shortenCaptureDelay(f);
 
-    QTest::mouseClick(picker->Button1, Qt::LeftButton);
+    QTest::mouseClick(picker->getColourButton, Qt::LeftButton);
     QVERIFY(!f.form->isVisible());
-    QVERIFY(picker->ChromwickTimer2->isActive());
+    QVERIFY(picker->captureDelayTimer->isActive());
     QVERIFY(record.screens.isEmpty());
 
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(record.screens, QList<QScreen*>({QGuiApplication::screens().at(0)}));
     QCOMPARE(record.windowVisible, QList<bool>({false}));
-    QVERIFY(!picker->ChromwickTimer2->isActive());
-    QVERIFY(picker->Image1->isVisible());
-    QCOMPARE(picker->Image1->size(), QSize(320, 240));
-    QCOMPARE(picker->Image1->picture(), picture);
+    QVERIFY(!picker->captureDelayTimer->isActive());
+    QVERIFY(picker->screenshotImage->isVisible());
+    QCOMPARE(picker->screenshotImage->size(), QSize(320, 240));
+    QCOMPARE(picker->screenshotImage->picture(), picture);
     // Shown again without the first-show part: the check page keeps its state.
     QCOMPARE(stripOf(check), before);
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 0);
-    QCOMPARE(f.form->Tag, 1);
+    QCOMPARE(check->namedColourBox->currentIndex(), 0);
+    QCOMPARE(f.form->firstShowFlag, 1);
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -169,15 +170,15 @@ void TestOtherPicker::timerWaitsWhileTheWindowIsVisible() {
     GrabRecorder record;
     picker->grabber = recordingGrabber(record, f.form.get(), codedPicture(QSize(10, 10)));
     shortenCaptureDelay(f);
-    QSignalSpy ticks(picker->ChromwickTimer2, &QTimer::timeout);
-    picker->ChromwickTimer2->start();
+    QSignalSpy ticks(picker->captureDelayTimer, &QTimer::timeout);
+    picker->captureDelayTimer->start();
     QTRY_VERIFY(ticks.count() >= 3); // ticks while the window is visible capture nothing
     QVERIFY(record.screens.isEmpty());
-    QVERIFY(picker->ChromwickTimer2->isActive());
+    QVERIFY(picker->captureDelayTimer->isActive());
     f.form->hide();
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(record.screens.size(), 1);
-    QVERIFY(!picker->ChromwickTimer2->isActive());
+    QVERIFY(!picker->captureDelayTimer->isActive());
 }
 
 void TestOtherPicker::getColourFromScreenShowsThisPageFirst_data() {
@@ -199,14 +200,14 @@ void TestOtherPicker::getColourFromScreenShowsThisPageFirst() {
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
         QTest::keyClick(f.form.get(), Qt::Key_F11);
     } else {
-        f.form->GetColourScreen1->trigger();
+        f.form->getColourFromScreenAction->trigger();
     }
     QCOMPARE(f.form->activePageIndex(), 2);
     QVERIFY(!f.form->isVisible());
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(record.screens.size(), 1);
     QCOMPARE(f.form->activePageIndex(), 2);
-    QCOMPARE(picker->Image1->size(), QSize(40, 30));
+    QCOMPARE(picker->screenshotImage->size(), QSize(40, 30));
 }
 
 void TestOtherPicker::captureFailure_data() {
@@ -227,12 +228,12 @@ void TestOtherPicker::captureFailure() {
     picker->grabber = recordingGrabber(record, f.form.get(), monitorGone ? first : QImage());
     if (monitorGone)
         f.form->captureMonitorIndex = 1; // chosen while a second monitor was there
-    QSignalSpy ticks(picker->ChromwickTimer2, &QTimer::timeout);
-    picker->Button1Click();
+    QSignalSpy ticks(picker->captureDelayTimer, &QTimer::timeout);
+    picker->startCapture();
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(ticks.count(), 1); // the capture's tick, and the timer is off after it
 
-    QVERIFY(!picker->ChromwickTimer2->isActive());
+    QVERIFY(!picker->captureDelayTimer->isActive());
     QCOMPARE(record.screens.size(), monitorGone ? 0 : 1);
     QCOMPARE(f.seam.boxes.size(), 1);
     QCOMPARE(f.seam.boxes[0].kind, UiSeam::BoxKind::Error);
@@ -240,8 +241,8 @@ void TestOtherPicker::captureFailure() {
     QVERIFY2(f.seam.boxes[0].text.startsWith("The screen could not be captured"),
              qPrintable(f.seam.boxes[0].text));
     QVERIFY(f.seam.boxes[0].text.contains(monitorGone ? "monitor 2" : "monitor 1"));
-    QCOMPARE(picker->Image1->picture(), first);
-    QVERIFY(picker->Image1->isVisible());
+    QCOMPARE(picker->screenshotImage->picture(), first);
+    QVERIFY(picker->screenshotImage->isVisible());
     QCOMPARE(f.form->captureMonitorIndex, 0); // the show's monitor rule
 }
 
@@ -250,11 +251,12 @@ void TestOtherPicker::realGrabTakesTheWholeMonitor() {
     ScreenPicker* picker = pickerOf(f);
     picker->grabber = grabWholeScreen;
     shortenCaptureDelay(f);
-    picker->Button1Click();
+    picker->startCapture();
     QTRY_VERIFY(f.form->isVisible());
     QVERIFY(f.seam.boxes.isEmpty());
     QScreen* screen = QGuiApplication::screens().at(0);
-    QCOMPARE(picker->Image1->picture().size(), screen->size() * screen->devicePixelRatio());
+    QCOMPARE(picker->screenshotImage->picture().size(),
+             screen->size() * screen->devicePixelRatio());
 }
 
 void TestOtherPicker::pictureShowsOneToOne() {
@@ -262,8 +264,9 @@ void TestOtherPicker::pictureShowsOneToOne() {
     ScreenPicker* picker = pickerOf(f);
     const QImage picture = codedPicture(QSize(300, 200));
     QVERIFY(captureWith(f, picture));
-    QCOMPARE(picker->Image1->pos(), QPoint(0, 0));
-    const QImage shown = picker->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picker->screenshotImage->pos(), QPoint(0, 0));
+    const QImage shown =
+        picker->screenshotImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, picture);
 }
 
@@ -274,9 +277,9 @@ void TestOtherPicker::secondCaptureReplacesTheFirst() {
     QImage second(500, 400, QImage::Format_RGB32);
     second.fill(qRgb(0x33, 0x66, 0x99));
     QVERIFY(captureWith(f, second));
-    QCOMPARE(picker->Image1->size(), QSize(500, 400));
-    sendMouse(picker->Image1, QEvent::MouseMove, QPointF(10, 10));
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), QString("336699"));
+    QCOMPARE(picker->screenshotImage->size(), QSize(500, 400));
+    sendMouse(picker->screenshotImage, QEvent::MouseMove, QPointF(10, 10));
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), QString("336699"));
 }
 
 void TestOtherPicker::pictureScrollsToEveryPixel() {
@@ -284,11 +287,11 @@ void TestOtherPicker::pictureScrollsToEveryPixel() {
     ScreenPicker* picker = pickerOf(f);
     const QSize size(2000, 1500);
     QVERIFY(captureWith(f, codedPicture(size)));
-    QScrollArea* box = picker->ScrollBox1;
-    QCOMPARE(picker->Image1->size(), size);
+    QScrollArea* box = picker->screenshotScroll;
+    QCOMPARE(picker->screenshotImage->size(), size);
     box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    const QPoint corner = picker->Image1->mapTo(box->viewport(), QPoint(1999, 1499));
+    const QPoint corner = picker->screenshotImage->mapTo(box->viewport(), QPoint(1999, 1499));
     QVERIFY2(box->viewport()->rect().contains(corner),
              qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
     QCOMPARE(corner, QPoint(box->viewport()->width() - 1, box->viewport()->height() - 1));
@@ -301,7 +304,7 @@ void TestOtherPicker::pictureScrollsToEveryPixel() {
 
 void TestOtherPicker::pickerCursorOnEveryShow() {
     FormFixture f;
-    ScreenshotImage* image = pickerOf(f)->Image1;
+    ScreenshotImage* image = pickerOf(f)->screenshotImage;
     QCOMPARE(image->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(image->cursor().hotSpot(), QPoint(4, 27));
     image->setCursor(Qt::ArrowCursor);
@@ -319,15 +322,15 @@ void TestOtherPicker::hoverWritesCellZeroOnly() {
     const QStringList listBefore = f.form->previewPage()->entries();
 
     for (const QPoint p : {QPoint(10, 20), QPoint(299, 259), QPoint(0, 0), QPoint(257, 3)}) {
-        sendMouse(picker->Image1, QEvent::MouseMove, p);
+        sendMouse(picker->screenshotImage, QEvent::MouseMove, p);
         expected.cells[0] = webOf(codedPixel(p.x(), p.y()));
         QCOMPARE(stripOf(check), expected);
     }
     // Leaving the picture keeps the last colour in cell 0.
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(picker->Image1, &leave);
+    QApplication::sendEvent(picker->screenshotImage, &leave);
     QCOMPARE(stripOf(check), expected);
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 113);
+    QCOMPARE(check->namedColourBox->currentIndex(), 113);
     QCOMPARE(f.form->previewPage()->entries(), listBefore);
 }
 
@@ -345,12 +348,13 @@ void TestOtherPicker::outsideThePictureReadsWhite() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     QVERIFY(captureWith(f, codedPicture(QSize(300, 200))));
-    sendMouse(picker->Image1, QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton,
+    sendMouse(picker->screenshotImage, QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton,
               Qt::LeftButton);
-    sendMouse(picker->Image1, QEvent::MouseMove, QPointF(12, 11), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), webOf(codedPixel(12, 11)));
-    sendMouse(picker->Image1, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), QString("FFFFFF"));
+    sendMouse(picker->screenshotImage, QEvent::MouseMove, QPointF(12, 11), Qt::NoButton,
+              Qt::LeftButton);
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), webOf(codedPixel(12, 11)));
+    sendMouse(picker->screenshotImage, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), QString("FFFFFF"));
 }
 
 void TestOtherPicker::pressChecksThePixel_data() {
@@ -372,20 +376,20 @@ void TestOtherPicker::pressChecksThePixel() {
     QImage picture = codedPicture(QSize(300, 200));
     picture.setPixel(123, 45, qRgb(0xFF, 0xA0, 0x7A)); // LightSalmon
     QVERIFY(captureWith(f, picture));
-    check->GridChoice->setCurrentCell(3, 0);
-    check->BtnCheck->setEnabled(true);
+    check->suggestionStrip->setCurrentCell(3, 0);
+    check->checkButton->setEnabled(true);
 
     const auto b = Qt::MouseButton(button);
-    sendMouse(picker->Image1, QEvent::Type(type), QPointF(123, 45), b, b);
+    sendMouse(picker->screenshotImage, QEvent::Type(type), QPointF(123, 45), b, b);
 
-    QCOMPARE(check->edWebColorcheck->text(), QString("FFA07A"));
-    QCOMPARE(check->GridChoice->cell(1, 0), QString("FFA07A"));
-    QCOMPARE(check->GridChoice->col(), 1);
-    QCOMPARE(check->Label8->text(), QString("#FFA07A: This is not safe colour for browsers."));
-    QCOMPARE(check->edRGBcheck->text(), QString("255;160;122"));
-    QCOMPARE(check->BoxHtmlName->currentIndex(), 5);
+    QCOMPARE(check->hexField->text(), QString("FFA07A"));
+    QCOMPARE(check->suggestionStrip->cell(1, 0), QString("FFA07A"));
+    QCOMPARE(check->suggestionStrip->col(), 1);
+    QCOMPARE(check->statusLine->text(), QString("#FFA07A: This is not safe colour for browsers."));
+    QCOMPARE(check->rgbField->text(), QString("255;160;122"));
+    QCOMPARE(check->namedColourBox->currentIndex(), 5);
     QCOMPARE(check->checkedColour(), chromwick::makeColor(0xFF, 0xA0, 0x7A));
-    QVERIFY(!check->BtnCheck->isEnabled());
+    QVERIFY(!check->checkButton->isEnabled());
     QCOMPARE(check->syncFlag, 0);
     QVERIFY(f.form->previewPage()->entries().isEmpty()); // "Auto Add to Preview" is off
     QVERIFY(f.seam.boxes.isEmpty());
@@ -396,9 +400,10 @@ void TestOtherPicker::autoAddAppendsEachClick() {
     ScreenPicker* picker = pickerOf(f);
     ColourCheck* check = checkOf(f);
     QVERIFY(captureWith(f, codedPicture(QSize(300, 200))));
-    check->chAutoAdd->setChecked(true);
+    check->autoAddCheck->setChecked(true);
     for (const QPoint p : {QPoint(1, 2), QPoint(200, 100), QPoint(1, 2)})
-        sendMouse(picker->Image1, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(picker->screenshotImage, QEvent::MouseButtonPress, p, Qt::LeftButton,
+                  Qt::LeftButton);
     QCOMPARE(f.form->previewPage()->entries(),
              QStringList(
                  {webOf(codedPixel(1, 2)), webOf(codedPixel(200, 100)), webOf(codedPixel(1, 2))}));

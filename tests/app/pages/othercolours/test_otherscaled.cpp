@@ -29,12 +29,12 @@ private slots:
 
 void TestOtherScaled::initTestCase() {
     FormFixture f;
-    QCOMPARE(pickerOf(f)->Image1->devicePixelRatioF(), 2.0);
+    QCOMPARE(pickerOf(f)->screenshotImage->devicePixelRatioF(), 2.0);
 }
 
 void TestOtherScaled::pictureShowsAtFullSize() {
     FormFixture f;
-    ScreenshotImage* image = pickerOf(f)->Image1;
+    ScreenshotImage* image = pickerOf(f)->screenshotImage;
     const QImage picture = codedPicture(kPicture);
     QVERIFY(captureWith(f, picture));
     QCOMPARE(image->size(), QSize(151, 101));
@@ -60,41 +60,41 @@ void TestOtherScaled::hoverReadsTheDevicePixel() {
     QFETCH(QPoint, pixel);
     FormFixture f;
     QVERIFY(captureWith(f, codedPicture(kPicture)));
-    sendMouse(pickerOf(f)->Image1, QEvent::MouseMove, at);
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), webOf(codedPixel(pixel.x(), pixel.y())));
+    sendMouse(pickerOf(f)->screenshotImage, QEvent::MouseMove, at);
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), webOf(codedPixel(pixel.x(), pixel.y())));
 }
 
 void TestOtherScaled::clickChecksTheDevicePixel() {
     FormFixture f;
     QVERIFY(captureWith(f, codedPicture(kPicture)));
-    sendMouse(pickerOf(f)->Image1, QEvent::MouseButtonPress, QPointF(33.5, 12.5), Qt::LeftButton,
-              Qt::LeftButton);
+    sendMouse(pickerOf(f)->screenshotImage, QEvent::MouseButtonPress, QPointF(33.5, 12.5),
+              Qt::LeftButton, Qt::LeftButton);
     const QString code = webOf(codedPixel(67, 25));
-    QCOMPARE(checkOf(f)->edWebColorcheck->text(), code);
-    QCOMPARE(checkOf(f)->GridChoice->cell(1, 0), code);
+    QCOMPARE(checkOf(f)->hexField->text(), code);
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(1, 0), code);
 }
 
 // The widget's last logical column covers device pixel 300 and the missing 301.
 void TestOtherScaled::pastTheLastDevicePixelReadsWhite() {
     FormFixture f;
     QVERIFY(captureWith(f, codedPicture(kPicture)));
-    ScreenshotImage* image = pickerOf(f)->Image1;
+    ScreenshotImage* image = pickerOf(f)->screenshotImage;
     sendMouse(image, QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton);
     sendMouse(image, QEvent::MouseMove, QPointF(150.5, 3), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), QString("FFFFFF"));
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), QString("FFFFFF"));
 }
 
 void TestOtherScaled::scrollsToEveryDevicePixel() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
     QVERIFY(captureWith(f, codedPicture(QSize(2001, 1501))));
-    QScrollArea* box = picker->ScrollBox1;
+    QScrollArea* box = picker->screenshotScroll;
     box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    const QPoint lastLogical = picker->Image1->mapTo(box->viewport(), QPoint(1000, 750));
+    const QPoint lastLogical = picker->screenshotImage->mapTo(box->viewport(), QPoint(1000, 750));
     QVERIFY(box->viewport()->rect().contains(lastLogical));
-    sendMouse(picker->Image1, QEvent::MouseMove, QPointF(1000.2, 750.2));
-    QCOMPARE(checkOf(f)->GridChoice->cell(0, 0), webOf(codedPixel(2000, 1500)));
+    sendMouse(picker->screenshotImage, QEvent::MouseMove, QPointF(1000.2, 750.2));
+    QCOMPARE(checkOf(f)->suggestionStrip->cell(0, 0), webOf(codedPixel(2000, 1500)));
 }
 
 QTEST_MAIN(TestOtherScaled)

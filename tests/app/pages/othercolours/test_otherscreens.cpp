@@ -34,25 +34,25 @@ void TestOtherScreens::initTestCase() {
 void TestOtherScreens::monitorRuleWithTwoScreens() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    QVERIFY(picker->Monitor2->isEnabled());
-    QVERIFY(picker->Monitor1->isChecked());
+    QVERIFY(picker->secondMonitorAction->isEnabled());
+    QVERIFY(picker->firstMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 0);
 
-    picker->Monitor2->trigger();
+    picker->secondMonitorAction->trigger();
     QCOMPARE(f.form->captureMonitorIndex, 1);
     hideAndShow(f); // the choice stays
-    QVERIFY(picker->Monitor2->isEnabled());
-    QVERIFY(picker->Monitor2->isChecked());
-    QVERIFY(!picker->Monitor1->isChecked());
+    QVERIFY(picker->secondMonitorAction->isEnabled());
+    QVERIFY(picker->secondMonitorAction->isChecked());
+    QVERIFY(!picker->firstMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 1);
 
     // As a show with the second monitor away left it: the next show with both monitors there
     // enables "Monitor 2" again and leaves the choice alone.
-    picker->Monitor1->trigger();
-    picker->Monitor2->setEnabled(false);
+    picker->firstMonitorAction->trigger();
+    picker->secondMonitorAction->setEnabled(false);
     hideAndShow(f);
-    QVERIFY(picker->Monitor2->isEnabled());
-    QVERIFY(picker->Monitor1->isChecked());
+    QVERIFY(picker->secondMonitorAction->isEnabled());
+    QVERIFY(picker->firstMonitorAction->isChecked());
     QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
@@ -69,19 +69,19 @@ void TestOtherScreens::captureTakesTheChosenMonitor() {
     QFETCH(QRect, geometry);
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    (monitor == 0 ? picker->Monitor1 : picker->Monitor2)->trigger();
+    (monitor == 0 ? picker->firstMonitorAction : picker->secondMonitorAction)->trigger();
     QList<QScreen*> asked;
     picker->grabber = [&asked](QScreen* screen) {
         asked << screen;
         return codedPicture(screen->geometry().size());
     };
     shortenCaptureDelay(f);
-    picker->Button1Click();
+    picker->startCapture();
     QTRY_VERIFY(f.form->isVisible());
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0], QGuiApplication::screens().at(monitor));
     QCOMPARE(asked[0]->geometry(), geometry);
-    QCOMPARE(picker->Image1->size(), geometry.size());
+    QCOMPARE(picker->screenshotImage->size(), geometry.size());
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
@@ -97,14 +97,14 @@ void TestOtherScreens::realGrabHasTheMonitorsOwnSize() {
     QFETCH(QSize, size);
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    (monitor == 0 ? picker->Monitor1 : picker->Monitor2)->trigger();
+    (monitor == 0 ? picker->firstMonitorAction : picker->secondMonitorAction)->trigger();
     picker->grabber = grabWholeScreen;
     shortenCaptureDelay(f);
-    picker->Button1Click();
+    picker->startCapture();
     QTRY_VERIFY(f.form->isVisible());
     QVERIFY(f.seam.boxes.isEmpty());
-    QCOMPARE(picker->Image1->picture().size(), size);
-    QCOMPARE(picker->Image1->size(), size);
+    QCOMPARE(picker->screenshotImage->picture().size(), size);
+    QCOMPARE(picker->screenshotImage->size(), size);
 }
 
 QTEST_MAIN(TestOtherScreens)

@@ -13,13 +13,13 @@
 #include <QTimer>
 
 inline OtherColoursPage* otherPage(FormFixture& f) {
-    return f.form->TabSheet3;
+    return f.form->otherColoursTab;
 }
 inline ColourCheck* checkOf(FormFixture& f) {
-    return f.form->TabSheet3->check;
+    return f.form->otherColoursTab->check;
 }
 inline ScreenPicker* pickerOf(FormFixture& f) {
-    return f.form->TabSheet3->picker;
+    return f.form->otherColoursTab->picker;
 }
 
 // A pixel's colour tells where it is: red = x, green = y, blue = both high parts.
@@ -36,7 +36,7 @@ inline QImage codedPicture(QSize size) {
 }
 
 inline QString webOf(QRgb pixel) {
-    return chromwick::ColorToWeb(chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    return chromwick::webCodeOf(chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)));
 }
 
 // Hides the window and shows it again, as a capture does.
@@ -50,7 +50,7 @@ inline void hideAndShow(FormFixture& f) {
 // (whose value the capture cycle test checks).
 constexpr int kTestCaptureDelayMs = 10;
 inline void shortenCaptureDelay(FormFixture& f) {
-    pickerOf(f)->ChromwickTimer2->setInterval(kTestCaptureDelayMs);
+    pickerOf(f)->captureDelayTimer->setInterval(kTestCaptureDelayMs);
 }
 
 // Runs a whole capture with `picture` standing for the monitor; true when it came back.
@@ -58,9 +58,9 @@ inline bool captureWith(FormFixture& f, const QImage& picture) {
     ScreenPicker* picker = pickerOf(f);
     shortenCaptureDelay(f);
     picker->grabber = [picture](QScreen*) { return picture; };
-    picker->Button1Click();
+    picker->startCapture();
     return QTest::qWaitFor(
-        [&] { return f.form->isVisible() && !picker->ChromwickTimer2->isActive(); }, 5000);
+        [&] { return f.form->isVisible() && !picker->captureDelayTimer->isActive(); }, 5000);
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, const QPointF& position,

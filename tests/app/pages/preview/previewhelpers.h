@@ -2,15 +2,15 @@
 // Shared steps of the Preview page tests: open the page, click and drag list entries.
 #include "app/controls/colourlistbox.h"
 #include "app/controls/rolechecklist.h"
-#include "app/frame/tform1.h"
+#include "app/frame/mainwindow.h"
 #include "app/pages/preview/previewpage.h"
 
 #include <QApplication>
 #include <QTest>
 
 // Turns to the Preview page as the user does (runs the page change handler).
-inline PreviewPage* openPreviewPage(TForm1& form) {
-    form.PageControl1->setCurrentIndex(1);
+inline PreviewPage* openPreviewPage(MainWindow& form) {
+    form.pageTabs->setCurrentIndex(1);
     QCoreApplication::processEvents();
     return form.previewPage();
 }
@@ -45,7 +45,7 @@ inline void dragEntry(ColourListBox* list, int from, int to) {
 
 // Checks the first `count` roles and leaves the others unchecked, then recomputes.
 inline void checkRoles(PreviewPage* page, const QString& marks) {
-    for (int role = 0; role < page->CheckListBox1->count(); ++role)
-        page->CheckListBox1->setChecked(role, marks.at(role) == '1');
-    page->UpdateExample();
+    for (int role = 0; role < page->roleList->count(); ++role)
+        page->roleList->setChecked(role, marks.at(role) == '1');
+    page->updateExample();
 }

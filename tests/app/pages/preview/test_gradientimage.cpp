@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 
-using chromwick::getColorFromWeb;
+using chromwick::colourFromWebCode;
 
 Q_DECLARE_METATYPE(GradientColours)
 
@@ -62,12 +62,12 @@ void TestGradientImage::paintedOnceMatchesWhiteThenBands_data() {
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<int>("offset");
     QTest::addColumn<GradientColours>("colours");
-    const GradientColours rgb{getColorFromWeb(u"FF0000"), getColorFromWeb(u"00FF00"),
-                              getColorFromWeb(u"0000FF")};
-    const GradientColours greys{getColorFromWeb(u"C0C0C0"), getColorFromWeb(u"000000"),
-                                getColorFromWeb(u"808080")};
-    const GradientColours dark{getColorFromWeb(u"000000"), getColorFromWeb(u"FFFFFF"),
-                               getColorFromWeb(u"FF0000")};
+    const GradientColours rgb{colourFromWebCode(u"FF0000"), colourFromWebCode(u"00FF00"),
+                              colourFromWebCode(u"0000FF")};
+    const GradientColours greys{colourFromWebCode(u"C0C0C0"), colourFromWebCode(u"000000"),
+                                colourFromWebCode(u"808080")};
+    const GradientColours dark{colourFromWebCode(u"000000"), colourFromWebCode(u"FFFFFF"),
+                               colourFromWebCode(u"FF0000")};
     QTest::newRow("same size, horizontal")
         << QSize(100, 100) << QSize(100, 100) << true << 2 << rgb;
     QTest::newRow("same size, vertical")

@@ -17,7 +17,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-using chromwick::getColorFromWeb;
+using chromwick::colourFromWebCode;
 
 namespace {
 
@@ -91,7 +91,7 @@ void TestPreviewContrast::labelOfColours() {
     QFETCH(QString, text);
     QFETCH(QString, background);
     QFETCH(QString, label);
-    QCOMPARE(textContrastLabel(getColorFromWeb(text), getColorFromWeb(background)), label);
+    QCOMPARE(textContrastLabel(colourFromWebCode(text), colourFromWebCode(background)), label);
 }
 
 void TestPreviewContrast::readoutForRoles_data() {
@@ -147,7 +147,7 @@ void TestPreviewContrast::readoutForRoles() {
     QFETCH(QString, behindText);
     QFETCH(QString, readout);
     const ExampleLook look = lookOf(entries, checks);
-    QCOMPARE(chromwick::ColorToWeb(look.textBackground), behindText);
+    QCOMPARE(chromwick::webCodeOf(look.textBackground), behindText);
     QCOMPARE(look.textBackground, look.rectangleFill);
     QCOMPARE(contrastReadoutText(look), readout);
 }
@@ -226,12 +226,12 @@ void TestPreviewContrast::textBackgroundIsWhatIsPainted() {
     f.form->resize(f.form->size() + grow);
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FFCC00", "003366", "000000"});
-    page->BoxBorder->setCurrentIndex(4); // the widest border, 5 pixels
+    page->borderWidthBox->setCurrentIndex(4); // the widest border, 5 pixels
     checkRoles(page, checks);
     QCoreApplication::processEvents();
 
-    const QRect text = page->Label1->geometry();
-    QVERIFY(page->Shape2->geometry().adjusted(5, 5, -5, -5).contains(text));
+    const QRect text = page->sampleText->geometry();
+    QVERIFY(page->rectangleShape->geometry().adjusted(5, 5, -5, -5).contains(text));
     // Below the last line of the sample text nothing but the background shows.
     const QImage painted = page->viewerPage->grab().toImage();
     const QPoint below = text.bottomRight() - QPoint(2, 2);
@@ -247,15 +247,15 @@ void TestPreviewContrast::readoutFollowsEveryRecompute() {
     addEntries(page, {"FFFFFF", "003366", "FFCC00", "FF0000"});
     checkRoles(page, "1111");
     QCOMPARE(readout->text(), QString("Text 8.3:1 AAA"));
-    QCOMPARE(readout->toolTip(),
-             contrastReadoutHint(lookOf(page->entries(), "1111", page->BoxBorder->currentIndex())));
+    QCOMPARE(readout->toolTip(), contrastReadoutHint(lookOf(page->entries(), "1111",
+                                                            page->borderWidthBox->currentIndex())));
     QVERIFY(readout->toolTip().contains("Border #FF0000"));
     // A reordering drop recomputes, and the readout follows.
-    dragEntry(page->ColorBox1, 2, 1);
+    dragEntry(page->previewList, 2, 1);
     QCOMPARE(page->entries(), (QStringList{"FFFFFF", "FFCC00", "003366", "FF0000"}));
     QCOMPARE(readout->text(), QString("Text 8.3:1 AAA")); // the two swapped: same pair
     QVERIFY(readout->toolTip().startsWith("Text #003366 on #FFCC00: 8.33:1"));
-    page->ClearList1->trigger();
+    page->clearListAction->trigger();
     QCOMPARE(readout->text(), QString("Text 21.0:1 AAA")); // black on white
 }
 
@@ -263,10 +263,10 @@ void TestPreviewContrast::readoutOnlyWithTheMockPage() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     QVERIFY(page->contrastReadout->isVisible());
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, page->TabSet1->tabRect(1).center());
-    QCOMPARE(page->Notebook1->currentIndex(), 1);
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, page->sheetTabs->tabRect(1).center());
+    QCOMPARE(page->previewSheets->currentIndex(), 1);
     QVERIFY(!page->contrastReadout->isVisible());
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, page->TabSet1->tabRect(0).center());
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, page->sheetTabs->tabRect(0).center());
     QVERIFY(page->contrastReadout->isVisible());
     // Back on the mock page, "Text" is checked by the tab switch: the readout tells.
     QCOMPARE(page->contrastReadout->text(), QString("Text 21.0:1 AAA"));
@@ -292,14 +292,14 @@ void TestPreviewContrast::readoutSitsInTheFreeSpace() {
     QVERIFY(readout->isVisible());
 
     // Within the tab set's row and the frame around it, beside the tabs.
-    QVERIFY2(page->TabSet1->geometry().contains(at),
+    QVERIFY2(page->sheetTabs->geometry().contains(at),
              qPrintable(
                  QString("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
-    QVERIFY(page->Shape4->geometry().adjusted(1, 1, -1, -1).contains(at));
-    for (int tab = 0; tab < page->TabSet1->count(); ++tab)
-        QVERIFY(!inPage(page, page->TabSet1, page->TabSet1->tabRect(tab)).intersects(at));
+    QVERIFY(page->mockPageFrame->geometry().adjusted(1, 1, -1, -1).contains(at));
+    for (int tab = 0; tab < page->sheetTabs->count(); ++tab)
+        QVERIFY(!inPage(page, page->sheetTabs, page->sheetTabs->tabRect(tab)).intersects(at));
     // Clear of every other control of the page.
-    for (QWidget* other : {static_cast<QWidget*>(page->Notebook1), page->Panel1})
+    for (QWidget* other : {static_cast<QWidget*>(page->previewSheets), page->listPanel})
         QVERIFY(!other->geometry().intersects(at));
     // The longest readout fits.
     readout->setText("Text 4.4:1 AA large");
@@ -311,7 +311,7 @@ void TestPreviewContrast::clicksGoThroughToTheTabSet() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     const QPoint centre = page->contrastReadout->geometry().center();
-    QCOMPARE(page->childAt(centre), page->TabSet1);
+    QCOMPARE(page->childAt(centre), page->sheetTabs);
 }
 
 void TestPreviewContrast::hintShowsOverTheReadout() {
@@ -319,7 +319,7 @@ void TestPreviewContrast::hintShowsOverTheReadout() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"777777"});
     checkRoles(page, "0010");
-    QTabBar* tabs = page->TabSet1;
+    QTabBar* tabs = page->sheetTabs;
     auto askHint = [tabs](QPoint at) {
         QHelpEvent help(QEvent::ToolTip, at, tabs->mapToGlobal(at));
         QApplication::sendEvent(tabs, &help);

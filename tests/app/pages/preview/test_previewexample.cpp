@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-using chromwick::getColorFromWeb;
+using chromwick::colourFromWebCode;
 
 namespace {
 
@@ -108,12 +108,12 @@ void TestPreviewExample::compose() {
     in.borderIndex = borderIndex;
     in.textColour = 0; // black
     const ExampleLook look = composeExample(in);
-    QCOMPARE(look.backgroundFill, getColorFromWeb(background));
-    QCOMPARE(look.rectangleFill, getColorFromWeb(rectangle));
-    QCOMPARE(look.rectanglePen, getColorFromWeb(pen));
+    QCOMPARE(look.backgroundFill, colourFromWebCode(background));
+    QCOMPARE(look.rectangleFill, colourFromWebCode(rectangle));
+    QCOMPARE(look.rectanglePen, colourFromWebCode(pen));
     QCOMPARE(look.rectanglePenWidth, penWidth);
     QCOMPARE(look.textVisible, textShown);
-    QCOMPARE(look.textColour, getColorFromWeb(text));
+    QCOMPARE(look.textColour, colourFromWebCode(text));
     QCOMPARE(look.roleLabels, labels);
 }
 
@@ -122,10 +122,10 @@ void TestPreviewExample::hiddenTextKeepsItsColour() {
     in.entries = {"FF0000", "00FF00"};
     in.checked = checksOf("1100");
     in.captions = kCaptions;
-    in.textColour = getColorFromWeb(u"123456");
+    in.textColour = colourFromWebCode(u"123456");
     const ExampleLook look = composeExample(in);
     QVERIFY(!look.textVisible);
-    QCOMPARE(look.textColour, getColorFromWeb(u"123456"));
+    QCOMPARE(look.textColour, colourFromWebCode(u"123456"));
 }
 
 void TestPreviewExample::captionsAreTakenAsShown() {
@@ -171,9 +171,9 @@ void TestPreviewExample::gradientColours() {
     QFETCH(QString, end);
 
     const GradientColours colours = gradientColoursOf(entries, offset);
-    QCOMPARE(colours.start, getColorFromWeb(start));
-    QCOMPARE(colours.middle, getColorFromWeb(middle));
-    QCOMPARE(colours.end, getColorFromWeb(end));
+    QCOMPARE(colours.start, colourFromWebCode(start));
+    QCOMPARE(colours.middle, colourFromWebCode(middle));
+    QCOMPARE(colours.end, colourFromWebCode(end));
 }
 
 QTEST_GUILESS_MAIN(TestPreviewExample)

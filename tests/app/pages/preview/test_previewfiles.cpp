@@ -22,11 +22,11 @@ QString targetOf(const QString& path, const QString& what) {
 void save(FormFixture& f, PreviewPage* page, const QString& command, const QString& path) {
     f.seam.saveAnswers = {path};
     if (command == "Save as") {
-        page->Saveas1->trigger();
+        page->saveListAsAction->trigger();
         return;
     }
-    page->TabSet1->setCurrentIndex(1); // the gradient sheet paints its image
-    page->gradientPage->sbSaveGradient->click();
+    page->sheetTabs->setCurrentIndex(1); // the gradient sheet paints its image
+    page->gradientPage->saveGradientButton->click();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ private slots:
         PreviewPage* page = openPreviewPage(*f.form);
         addEntries(page, {"FF0000", "00FF00"});
         f.seam.openAnswers = {path};
-        page->Open1->trigger();
+        page->openListAction->trigger();
         QCOMPARE(f.seam.texts(),
                  QStringList{QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason)});
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
@@ -75,7 +75,7 @@ private slots:
         FormFixture f;
         PreviewPage* page = openPreviewPage(*f.form);
         f.seam.openAnswers = {path};
-        page->Open1->trigger();
+        page->openListAction->trigger();
         QCOMPARE(f.seam.boxes.size(), 0);
         QCOMPARE(page->entries(), QStringList{"before"});
     }

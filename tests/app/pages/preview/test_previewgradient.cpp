@@ -27,19 +27,20 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-using chromwick::getColorFromWeb;
+using chromwick::colourFromWebCode;
 using chromwick::gradientBandColour;
 
 namespace {
 
 void clickTab(PreviewPage* page, int index) {
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, page->TabSet1->tabRect(index).center());
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {},
+                      page->sheetTabs->tabRect(index).center());
 }
 
 QColor bandColour(int n, int bands, const QString& start, const QString& middle, const QString& end,
                   int offset) {
-    return toQColor(gradientBandColour(n, bands, getColorFromWeb(start), getColorFromWeb(middle),
-                                       getColorFromWeb(end), offset));
+    return toQColor(gradientBandColour(n, bands, colourFromWebCode(start),
+                                       colourFromWebCode(middle), colourFromWebCode(end), offset));
 }
 
 void typeInto(QLineEdit* edit, const QString& text) {
@@ -50,7 +51,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 }
 
 QImage pictureOf(PreviewPage* page) {
-    return page->gradientPage->ImageGrad->picture();
+    return page->gradientPage->gradientView->picture();
 }
 
 } // namespace
@@ -83,45 +84,45 @@ void TestPreviewGradient::startState() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     GradientSheet* sheet = page->gradientPage;
-    QCOMPARE(page->TabSet1->count(), 2);
-    QCOMPARE(page->TabSet1->tabText(0), QString("Page preview"));
-    QCOMPARE(page->TabSet1->tabText(1), QString("Linear Gradient"));
-    QCOMPARE(page->TabSet1->currentIndex(), 0);
-    QVERIFY(sheet->chbHorizGrad->isChecked());
-    QCOMPARE(sheet->TrackBar1->minimum(), 1);
-    QCOMPARE(sheet->TrackBar1->maximum(), 5);
-    QCOMPARE(sheet->TrackBar1->value(), 1);
-    QCOMPARE(sheet->edWidth->text(), QString("100"));
-    QCOMPARE(sheet->edHeight->text(), QString("100"));
-    QCOMPARE(sheet->UpDown1->position(), 100);
-    QCOMPARE(sheet->ImageGrad->size(), QSize(100, 100));
-    QVERIFY(sheet->ImageGrad->picture().isNull());
-    QCOMPARE(sheet->ScrollBox2->widget(), sheet->ImageGrad);
+    QCOMPARE(page->sheetTabs->count(), 2);
+    QCOMPARE(page->sheetTabs->tabText(0), QString("Page preview"));
+    QCOMPARE(page->sheetTabs->tabText(1), QString("Linear Gradient"));
+    QCOMPARE(page->sheetTabs->currentIndex(), 0);
+    QVERIFY(sheet->horizontalCheck->isChecked());
+    QCOMPARE(sheet->offsetSlider->minimum(), 1);
+    QCOMPARE(sheet->offsetSlider->maximum(), 5);
+    QCOMPARE(sheet->offsetSlider->value(), 1);
+    QCOMPARE(sheet->widthField->text(), QString("100"));
+    QCOMPARE(sheet->heightField->text(), QString("100"));
+    QCOMPARE(sheet->widthUpDown->position(), 100);
+    QCOMPARE(sheet->gradientView->size(), QSize(100, 100));
+    QVERIFY(sheet->gradientView->picture().isNull());
+    QCOMPARE(sheet->gradientScroll->widget(), sheet->gradientView);
 }
 
 void TestPreviewGradient::tabSwitchForcesRoles() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00", "0000FF", "FFFFFF"});
-    page->CheckListBox1->setChecked(RoleBorder, true);
+    page->roleList->setChecked(RoleBorder, true);
     clickTab(page, 1);
-    QCOMPARE(page->TabSet1->currentIndex(), 1);
-    QCOMPARE(page->Notebook1->currentIndex(), 1);
-    RoleCheckList* roles = page->CheckListBox1;
+    QCOMPARE(page->sheetTabs->currentIndex(), 1);
+    QCOMPARE(page->previewSheets->currentIndex(), 1);
+    RoleCheckList* roles = page->roleList;
     QCOMPARE(roles->caption(0), QString("start colour"));
     QCOMPARE(roles->caption(1), QString("middle colour"));
     QCOMPARE(roles->caption(2), QString("end colour"));
     QCOMPARE(roles->caption(3), QString());
     QVERIFY(roles->checked(0) && roles->checked(1) && roles->checked(2) && !roles->checked(3));
     QVERIFY(!roles->isEnabled());
-    QVERIFY(!page->Label2->isEnabled());
-    QCOMPARE(page->ListBox1, (QStringList{"start colour", "middle colour", "end colour"}));
+    QVERIFY(!page->selectObjectsLabel->isEnabled());
+    QCOMPARE(page->roleLabels, (QStringList{"start colour", "middle colour", "end colour"}));
     QVERIFY(!pictureOf(page).isNull());
     QCOMPARE(pictureOf(page).pixelColor(50, 0), QColor(Qt::red));
     QCOMPARE(pictureOf(page).pixelColor(50, 99), QColor(Qt::green));
     // The hidden mock page is still recomputed with the forced marks.
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::red));
-    QCOMPARE(page->Shape2->brushColour(), QColor(Qt::green));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::red));
+    QCOMPARE(page->rectangleShape->brushColour(), QColor(Qt::green));
 }
 
 void TestPreviewGradient::returningRestoresCaptionsNotMarks() {
@@ -130,41 +131,41 @@ void TestPreviewGradient::returningRestoresCaptionsNotMarks() {
     checkRoles(page, "0001");
     clickTab(page, 1);
     clickTab(page, 0);
-    RoleCheckList* roles = page->CheckListBox1;
-    QCOMPARE(page->Notebook1->currentIndex(), 0);
+    RoleCheckList* roles = page->roleList;
+    QCOMPARE(page->previewSheets->currentIndex(), 0);
     for (int role = 0; role < 4; ++role)
         QCOMPARE(roles->caption(role), PreviewPage::kRoleCaptions[role]);
     QVERIFY(roles->checked(0) && roles->checked(1) && roles->checked(2) && !roles->checked(3));
-    QVERIFY(roles->isEnabled() && page->Label2->isEnabled());
-    QCOMPARE(page->ListBox1, (QStringList{"Background", "Rectangle", "Text"}));
-    QVERIFY(!page->Label1->isHidden());
+    QVERIFY(roles->isEnabled() && page->selectObjectsLabel->isEnabled());
+    QCOMPARE(page->roleLabels, (QStringList{"Background", "Rectangle", "Text"}));
+    QVERIFY(!page->sampleText->isHidden());
 }
 
 void TestPreviewGradient::clickOnShownTabRunsTheSwitchAgain() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     clickTab(page, 1);
-    page->CheckListBox1->setChecked(1, false);
-    page->gradientPage->ImageGrad->setPicture(QImage());
+    page->roleList->setChecked(1, false);
+    page->gradientPage->gradientView->setPicture(QImage());
     clickTab(page, 1);
-    QVERIFY(page->CheckListBox1->checked(1));
+    QVERIFY(page->roleList->checked(1));
     QVERIFY(!pictureOf(page).isNull());
     // A click on the bar beside the tabs runs the switch for the tab that is shown.
-    const QPoint besideTheTabs(page->TabSet1->tabRect(1).right() + 20,
-                               page->TabSet1->tabRect(1).center().y());
-    QCOMPARE(page->TabSet1->tabAt(besideTheTabs), -1);
-    page->CheckListBox1->setChecked(2, false);
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, besideTheTabs);
-    QCOMPARE(page->TabSet1->currentIndex(), 1);
-    QVERIFY(page->CheckListBox1->checked(2));
+    const QPoint besideTheTabs(page->sheetTabs->tabRect(1).right() + 20,
+                               page->sheetTabs->tabRect(1).center().y());
+    QCOMPARE(page->sheetTabs->tabAt(besideTheTabs), -1);
+    page->roleList->setChecked(2, false);
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, besideTheTabs);
+    QCOMPARE(page->sheetTabs->currentIndex(), 1);
+    QVERIFY(page->roleList->checked(2));
     // On the mock page, too.
     clickTab(page, 0);
-    page->CheckListBox1->setCaption(0, "x");
+    page->roleList->setCaption(0, "x");
     clickTab(page, 0);
-    QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
-    page->CheckListBox1->setCaption(0, "x");
-    QTest::mouseClick(page->TabSet1, Qt::LeftButton, {}, besideTheTabs);
-    QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
+    QCOMPARE(page->roleList->caption(0), QString("Background"));
+    page->roleList->setCaption(0, "x");
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, besideTheTabs);
+    QCOMPARE(page->roleList->caption(0), QString("Background"));
 }
 
 // Only the left button clicks the tab set.
@@ -172,23 +173,23 @@ void TestPreviewGradient::otherButtonsLeaveTheTabSetAlone() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(page->TabSet1, button, {}, page->TabSet1->tabRect(1).center());
-        QCOMPARE(page->TabSet1->currentIndex(), 0);
-        QCOMPARE(page->Notebook1->currentIndex(), 0);
-        QCOMPARE(page->CheckListBox1->caption(0), QString("Background"));
+        QTest::mouseClick(page->sheetTabs, button, {}, page->sheetTabs->tabRect(1).center());
+        QCOMPARE(page->sheetTabs->currentIndex(), 0);
+        QCOMPARE(page->previewSheets->currentIndex(), 0);
+        QCOMPARE(page->roleList->caption(0), QString("Background"));
     }
-    page->CheckListBox1->setCaption(0, "x");
-    QTest::mouseDClick(page->TabSet1, Qt::RightButton, {}, page->TabSet1->tabRect(0).center());
-    QCOMPARE(page->CheckListBox1->caption(0), QString("x"));
+    page->roleList->setCaption(0, "x");
+    QTest::mouseDClick(page->sheetTabs, Qt::RightButton, {}, page->sheetTabs->tabRect(0).center());
+    QCOMPARE(page->roleList->caption(0), QString("x"));
     // Nor does the wheel turn it: the gradient tab would force the role marks.
-    const QPoint at = page->TabSet1->tabRect(0).center();
+    const QPoint at = page->sheetTabs->tabRect(0).center();
     for (int delta : {-120, 120, -120}) {
-        QWheelEvent wheel(at, page->TabSet1->mapToGlobal(at), QPoint(), QPoint(0, delta),
+        QWheelEvent wheel(at, page->sheetTabs->mapToGlobal(at), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(page->TabSet1, &wheel);
-        QCOMPARE(page->TabSet1->currentIndex(), 0);
+        QApplication::sendEvent(page->sheetTabs, &wheel);
+        QCOMPARE(page->sheetTabs->currentIndex(), 0);
     }
-    QCOMPARE(page->CheckListBox1->caption(0), QString("x"));
+    QCOMPARE(page->roleList->caption(0), QString("x"));
 }
 
 void TestPreviewGradient::viewGradientColours_data() {
@@ -232,7 +233,7 @@ void TestPreviewGradient::viewGradientColours() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, entries);
     clickTab(page, 1);
-    page->gradientPage->TrackBar1->setValue(offset);
+    page->gradientPage->offsetSlider->setValue(offset);
     const QImage image = pictureOf(page);
     QCOMPARE(image.size(), QSize(100, 100));
     for (int row = 0; row < 100; ++row) {
@@ -250,15 +251,15 @@ void TestPreviewGradient::directionAndOffsetRegenerate() {
     addEntries(page, {"000000", "FFFFFF", "FF0000"});
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    QTest::mouseClick(sheet->chbHorizGrad, Qt::LeftButton);
-    QVERIFY(!sheet->chbHorizGrad->isChecked());
+    QTest::mouseClick(sheet->horizontalCheck, Qt::LeftButton);
+    QVERIFY(!sheet->horizontalCheck->isChecked());
     QImage image = pictureOf(page);
     for (int column = 0; column < 100; ++column)
         QCOMPARE(image.pixelColor(column, 70),
                  bandColour(column, 100, "000000", "FFFFFF", "FF0000", 1));
-    sheet->TrackBar1->setFocus();
-    QTest::keyClick(sheet->TrackBar1, Qt::Key_Right);
-    QCOMPARE(sheet->TrackBar1->value(), 2);
+    sheet->offsetSlider->setFocus();
+    QTest::keyClick(sheet->offsetSlider, Qt::Key_Right);
+    QCOMPARE(sheet->offsetSlider->value(), 2);
     image = pictureOf(page);
     QCOMPARE(image.pixelColor(99, 0), QColor(Qt::red));
     QCOMPARE(image.pixelColor(50, 0), QColor(Qt::white));
@@ -271,11 +272,11 @@ void TestPreviewGradient::listChangesRegenerateOnTheGradientTab() {
     clickTab(page, 1);
     QCOMPARE(pictureOf(page).pixelColor(0, 0), QColor(Qt::red));
     // Entries 0 to 2 are labelled: dropping entry 2 on entry 0 swaps them.
-    clickEntry(page->ColorBox1, 2);
-    dragEntry(page->ColorBox1, 2, 0);
+    clickEntry(page->previewList, 2);
+    dragEntry(page->previewList, 2, 0);
     QCOMPARE(page->entries(), (QStringList{"00FF00", "0000FF", "FF0000"}));
     QCOMPARE(pictureOf(page).pixelColor(0, 0), QColor(Qt::green));
-    page->ClearList1->trigger();
+    page->clearListAction->trigger();
     QCOMPARE(pictureOf(page).pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
 }
 
@@ -286,30 +287,30 @@ void TestPreviewGradient::bitmapFollowsSizeFieldsImageOnlyOk() {
     addEntries(page, {"FF0000", "0000FF"});
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, "300");
-    QCOMPARE(sheet->UpDown1->position(), 300);
+    typeInto(sheet->widthField, "300");
+    QCOMPARE(sheet->widthUpDown->position(), 300);
     QCOMPARE(pictureOf(page).size(), QSize(100, 100)); // nothing regenerated yet
-    sheet->TrackBar1->setValue(2);
+    sheet->offsetSlider->setValue(2);
     QImage image = pictureOf(page);
     QCOMPARE(image.size(), QSize(300, 100));
-    QCOMPARE(sheet->ImageGrad->size(), QSize(100, 100));
+    QCOMPARE(sheet->gradientView->size(), QSize(100, 100));
     // Bands laid out for 100 × 100; the rest of the bitmap stays blank.
     QCOMPARE(image.pixelColor(99, 99), QColor(0x80, 0x80, 0x80));
     QCOMPARE(image.pixelColor(100, 50), QColor(Qt::white));
     QCOMPARE(image.pixelColor(299, 0), QColor(Qt::white));
 
-    QTest::mouseClick(sheet->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(sheet->applySizeButton, Qt::LeftButton);
     image = pictureOf(page);
-    QCOMPARE(sheet->ImageGrad->size(), QSize(300, 100));
+    QCOMPARE(sheet->gradientView->size(), QSize(300, 100));
     QCOMPARE(image.size(), QSize(300, 100));
     QCOMPARE(image.pixelColor(299, 0), QColor(Qt::red));
 
     // A smaller bitmap than the image: bands for the image, clipped to the bitmap.
-    typeInto(sheet->edHeight, "40");
-    sheet->TrackBar1->setValue(1);
+    typeInto(sheet->heightField, "40");
+    sheet->offsetSlider->setValue(1);
     image = pictureOf(page);
     QCOMPARE(image.size(), QSize(300, 40));
-    QCOMPARE(sheet->ImageGrad->size(), QSize(300, 100));
+    QCOMPARE(sheet->gradientView->size(), QSize(300, 100));
     QCOMPARE(image.pixelColor(0, 39), bandColour(39, 100, "FF0000", "0000FF", "808080", 1));
 }
 
@@ -318,13 +319,13 @@ void TestPreviewGradient::okWithZeroSize() {
     PreviewPage* page = openPreviewPage(*f.form);
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, "0");
-    QTest::mouseClick(sheet->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(sheet->ImageGrad->size(), QSize(2, 100));
+    typeInto(sheet->widthField, "0");
+    QTest::mouseClick(sheet->applySizeButton, Qt::LeftButton);
+    QCOMPARE(sheet->gradientView->size(), QSize(2, 100));
     QCOMPARE(pictureOf(page).size(), QSize(1, 100));
-    typeInto(sheet->edHeight, "0");
-    QTest::mouseClick(sheet->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(sheet->ImageGrad->size(), QSize(2, 2));
+    typeInto(sheet->heightField, "0");
+    QTest::mouseClick(sheet->applySizeButton, Qt::LeftButton);
+    QCOMPARE(sheet->gradientView->size(), QSize(2, 2));
     QCOMPARE(pictureOf(page).size(), QSize(1, 1));
     QCOMPARE(pictureOf(page).pixelColor(0, 0), QColor(0xC0, 0xC0, 0xC0));
 }
@@ -334,26 +335,26 @@ void TestPreviewGradient::upDownSteps() {
     PreviewPage* page = openPreviewPage(*f.form);
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    UpDown* width = sheet->UpDown1;
+    UpDown* width = sheet->widthUpDown;
     QCOMPARE(width->minimum(), 0);
     QCOMPARE(width->maximum(), 2000);
     QCOMPARE(width->increment(), 5);
     QTest::mouseClick(width->upButton(), Qt::LeftButton);
-    QCOMPARE(sheet->edWidth->text(), QString("105"));
+    QCOMPARE(sheet->widthField->text(), QString("105"));
     QTest::mouseClick(width->downButton(), Qt::LeftButton);
     QTest::mouseClick(width->downButton(), Qt::LeftButton);
-    QCOMPARE(sheet->edWidth->text(), QString("95"));
+    QCOMPARE(sheet->widthField->text(), QString("95"));
     // The arrows start from the number typed in the field.
-    typeInto(sheet->edWidth, "1998");
+    typeInto(sheet->widthField, "1998");
     QTest::mouseClick(width->upButton(), Qt::LeftButton);
     QCOMPARE(width->position(), 2000);
-    QCOMPARE(sheet->edWidth->text(), QString("2000"));
-    typeInto(sheet->edHeight, "3");
-    sheet->edHeight->setFocus();
-    QTest::keyClick(sheet->edHeight, Qt::Key_Down);
-    QCOMPARE(sheet->edHeight->text(), QString("0"));
-    QTest::keyClick(sheet->edHeight, Qt::Key_Up);
-    QCOMPARE(sheet->edHeight->text(), QString("5"));
+    QCOMPARE(sheet->widthField->text(), QString("2000"));
+    typeInto(sheet->heightField, "3");
+    sheet->heightField->setFocus();
+    QTest::keyClick(sheet->heightField, Qt::Key_Down);
+    QCOMPARE(sheet->heightField->text(), QString("0"));
+    QTest::keyClick(sheet->heightField, Qt::Key_Up);
+    QCOMPARE(sheet->heightField->text(), QString("5"));
     // Stepping regenerates nothing by itself.
     QCOMPARE(pictureOf(page).size(), QSize(100, 100));
 }
@@ -362,13 +363,13 @@ void TestPreviewGradient::typedSizesAreKeptInRange() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, "2500");
-    QCOMPARE(sheet->UpDown1->position(), 2000);
-    QCOMPARE(sheet->edWidth->text(), QString("2000"));
-    typeInto(sheet->edWidth, "abc-"); // not accepted: the field keeps digits only
-    QCOMPARE(sheet->UpDown1->position(), 2000);
-    sheet->edWidth->clear();
-    QCOMPARE(sheet->UpDown1->position(), 2000); // an empty field keeps the last position
+    typeInto(sheet->widthField, "2500");
+    QCOMPARE(sheet->widthUpDown->position(), 2000);
+    QCOMPARE(sheet->widthField->text(), QString("2000"));
+    typeInto(sheet->widthField, "abc-"); // not accepted: the field keeps digits only
+    QCOMPARE(sheet->widthUpDown->position(), 2000);
+    sheet->widthField->clear();
+    QCOMPARE(sheet->widthUpDown->position(), 2000); // an empty field keeps the last position
 }
 
 void TestPreviewGradient::savesWholeBitmapAsBmp_data() {
@@ -398,17 +399,17 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     addEntries(page, {"FF0000", "0000FF", "00FF00"});
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, width);
-    typeInto(sheet->edHeight, height);
+    typeInto(sheet->widthField, width);
+    typeInto(sheet->heightField, height);
     if (!horizontal)
-        QTest::mouseClick(sheet->chbHorizGrad, Qt::LeftButton);
-    sheet->TrackBar1->setValue(2); // regenerates
+        QTest::mouseClick(sheet->horizontalCheck, Qt::LeftButton);
+    sheet->offsetSlider->setValue(2); // regenerates
     const QSize size(width.toInt(), height.toInt());
     const QImage shown = pictureOf(page);
     QCOMPARE(shown.size(), size);
-    QCOMPARE(sheet->ImageGrad->size(), QSize(100, 100));
+    QCOMPARE(sheet->gradientView->size(), QSize(100, 100));
     f.seam.saveAnswers = {path};
-    QTest::mouseClick(sheet->sbSaveGradient, Qt::LeftButton);
+    QTest::mouseClick(sheet->saveGradientButton, Qt::LeftButton);
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
     QCOMPARE(f.seam.dialogFilters, QStringList{"bitmap(*.bmp)"});
@@ -433,7 +434,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
 
     // The list's Save as still offers its own filter and extension afterwards.
     f.seam.saveAnswers = {dir.filePath("list")};
-    page->Saveas1->trigger();
+    page->saveListAsAction->trigger();
     QCOMPARE(f.seam.dialogFilters.last(),
              QString("colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"));
     QCOMPARE(f.seam.dialogSuffixes.last(), QString("colours"));
@@ -446,7 +447,7 @@ void TestPreviewGradient::saveErrorShowsTheStandardBox() {
     clickTab(page, 1);
     const QImage before = pictureOf(page);
     f.seam.saveAnswers = {dir.path()}; // a folder given as the file
-    QTest::mouseClick(page->gradientPage->sbSaveGradient, Qt::LeftButton);
+    QTest::mouseClick(page->gradientPage->saveGradientButton, Qt::LeftButton);
     QCOMPARE(f.seam.boxes.size(), 1);
     QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
     QVERIFY(f.seam.boxes.first().text.contains(dir.path()));
@@ -454,8 +455,8 @@ void TestPreviewGradient::saveErrorShowsTheStandardBox() {
 }
 
 void TestPreviewGradient::fillClipsToTheSmallerOfImageAndBitmap() {
-    const GradientColours colours{getColorFromWeb(u"FF0000"), getColorFromWeb(u"0000FF"),
-                                  getColorFromWeb(u"00FF00")};
+    const GradientColours colours{colourFromWebCode(u"FF0000"), colourFromWebCode(u"0000FF"),
+                                  colourFromWebCode(u"00FF00")};
     QImage large(50, 30, QImage::Format_RGB32);
     large.fill(Qt::magenta);
     paintGradient(large, QSize(20, 10), true, colours, 2);
@@ -477,8 +478,8 @@ void TestPreviewGradient::fillClipsToTheSmallerOfImageAndBitmap() {
 }
 
 void TestPreviewGradient::verticalFillRepeatsOneRow() {
-    const GradientColours colours{getColorFromWeb(u"000000"), getColorFromWeb(u"FFFFFF"),
-                                  getColorFromWeb(u"000000")};
+    const GradientColours colours{colourFromWebCode(u"000000"), colourFromWebCode(u"FFFFFF"),
+                                  colourFromWebCode(u"000000")};
     QImage image(10, 4, QImage::Format_RGB32);
     paintGradient(image, image.size(), false, colours, 3);
     for (int y = 0; y < 4; ++y)
@@ -494,16 +495,16 @@ void TestPreviewGradient::largeGradient() {
     addEntries(page, {"FF0000", "0000FF"});
     clickTab(page, 1);
     GradientSheet* sheet = page->gradientPage;
-    typeInto(sheet->edWidth, "2000");
-    typeInto(sheet->edHeight, "2000");
-    QTest::mouseClick(sheet->SpeedButton2, Qt::LeftButton);
+    typeInto(sheet->widthField, "2000");
+    typeInto(sheet->heightField, "2000");
+    QTest::mouseClick(sheet->applySizeButton, Qt::LeftButton);
     const QImage image = pictureOf(page);
     QCOMPARE(image.size(), QSize(2000, 2000));
-    QCOMPARE(sheet->ImageGrad->size(), QSize(2000, 2000));
+    QCOMPARE(sheet->gradientView->size(), QSize(2000, 2000));
     QCOMPARE(image.pixelColor(1999, 0), QColor(Qt::red));
     QCOMPARE(image.pixelColor(0, 1999), QColor(Qt::blue));
     // The scroll box scrolls over the large image.
-    QVERIFY(sheet->ScrollBox2->verticalScrollBar()->maximum() > 0);
+    QVERIFY(sheet->gradientScroll->verticalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestPreviewGradient)

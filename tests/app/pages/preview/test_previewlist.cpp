@@ -48,11 +48,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 bool listCommandsEnabled(PreviewPage* page) {
-    return page->CopySelectedColours1->isEnabled() && page->DeleteSelected1->isEnabled();
+    return page->copySelectedAction->isEnabled() && page->deleteSelectedAction->isEnabled();
 }
 
 bool listCommandsDisabled(PreviewPage* page) {
-    return !page->CopySelectedColours1->isEnabled() && !page->DeleteSelected1->isEnabled();
+    return !page->copySelectedAction->isEnabled() && !page->deleteSelectedAction->isEnabled();
 }
 
 } // namespace
@@ -99,10 +99,10 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00", "zz"});
     checkRoles(page, "1100");
-    QCOMPARE(page->ListBox1, (QStringList{"Background", "Rectangle"}));
-    const QImage image = page->ColorBox1->viewport()->grab().toImage();
-    const QColor face = page->ColorBox1->palette().color(QPalette::Button);
-    const int h = page->ColorBox1->itemHeight();
+    QCOMPARE(page->roleLabels, (QStringList{"Background", "Rectangle"}));
+    const QImage image = page->previewList->viewport()->grab().toImage();
+    const QColor face = page->previewList->palette().color(QPalette::Button);
+    const int h = page->previewList->itemHeight();
     QCOMPARE(h, 22);
     // Entry 2: outline ring in the button face, swatch inset by 4 in its lenient colour.
     const int top = 2 * h;
@@ -129,14 +129,14 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
     QVERIFY(countIn(1, true) > 5);
     QVERIFY(countIn(1, false) > 5);
     // Its white letters start one pixel inside the swatch, to the pixel.
-    const QRect swatch1 = page->ColorBox1->itemRect(1).adjusted(4, 4, -4, -4);
+    const QRect swatch1 = page->previewList->itemRect(1).adjusted(4, 4, -4, -4);
     verifyShadowedText(image, swatch1.adjusted(1, 1, -1, -1), QColor(0, 255, 0),
-                       page->ColorBox1->font(), "Rectangle", swatch1.topLeft() + QPoint(1, 1));
+                       page->previewList->font(), "Rectangle", swatch1.topLeft() + QPoint(1, 1));
     QCOMPARE(countIn(2, true), 0); // no third label
     QCOMPARE(countIn(2, false), 0);
     // Without role labels nothing is written over the swatches.
     checkRoles(page, "0000");
-    const QImage plain = page->ColorBox1->viewport()->grab().toImage();
+    const QImage plain = page->previewList->viewport()->grab().toImage();
     int written = 0;
     for (int y = 5; y < h - 5; ++y)
         for (int x = 5; x < plain.width() - 5; ++x)
@@ -149,7 +149,7 @@ void TestPreviewList::drawsSwatchesAndRoleLabels() {
 void TestPreviewList::highlightsSelectedEntries() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     addEntries(page, {"FF0000", "00FF00", "0000FF"});
     clickEntry(list, 1);
     QVERIFY(list->hasFocus());
@@ -179,8 +179,8 @@ void TestPreviewList::highlightsSelectedEntries() {
 void TestPreviewList::buttonGlyphs() {
     FormFixture f;
     PreviewPage* page = f.form->previewPage();
-    QVERIFY(page->sbActMenuList->text().isEmpty());
-    const QImage arrow = page->sbActMenuList->icon().pixmap(QSize(7, 7), 1.0).toImage();
+    QVERIFY(page->listMenuButton->text().isEmpty());
+    const QImage arrow = page->listMenuButton->icon().pixmap(QSize(7, 7), 1.0).toImage();
     QCOMPARE(arrow.size(), QSize(7, 7));
     // A near-black triangle pointing down, 7 wide and 4 high; the rest transparent.
     QList<int> widths;
@@ -202,8 +202,8 @@ void TestPreviewList::buttonGlyphs() {
         }
     }
     QCOMPARE(widths, (QList<int>{7, 5, 3, 1}));
-    QCOMPARE(page->gradientPage->sbSaveGradient->iconSize(), QSize(16, 16));
-    QVERIFY(!page->gradientPage->sbSaveGradient->icon().pixmap(QSize(16, 16)).isNull());
+    QCOMPARE(page->gradientPage->saveGradientButton->iconSize(), QSize(16, 16));
+    QVERIFY(!page->gradientPage->saveGradientButton->icon().pixmap(QSize(16, 16)).isNull());
 }
 
 void TestPreviewList::clickShowsEntryDetails() {
@@ -211,45 +211,45 @@ void TestPreviewList::clickShowsEntryDetails() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"336699", "ff00ff", "abc"});
     QVERIFY(listCommandsDisabled(page));
-    clickEntry(page->ColorBox1, 0);
-    QCOMPARE(page->LabelColorName->text(), QString("336699"));
-    QCOMPARE(page->EdR->text(), QString("51;102;153"));
-    QCOMPARE(page->LabtypeColour->text(), chromwick::getTypeColor(u"336699"));
-    QCOMPARE(page->LabtypeColour->text(), QString("safe"));
+    clickEntry(page->previewList, 0);
+    QCOMPARE(page->entryTextLabel->text(), QString("336699"));
+    QCOMPARE(page->entryRgbField->text(), QString("51;102;153"));
+    QCOMPARE(page->entryKindLabel->text(), chromwick::colourKindOf(u"336699"));
+    QCOMPARE(page->entryKindLabel->text(), QString("safe"));
     QVERIFY(listCommandsEnabled(page));
 
-    clickEntry(page->ColorBox1, 1);
-    QCOMPARE(page->LabelColorName->text(), QString("ff00ff"));
-    QCOMPARE(page->LabtypeColour->text(), chromwick::getTypeColor(u"ff00ff"));
+    clickEntry(page->previewList, 1);
+    QCOMPARE(page->entryTextLabel->text(), QString("ff00ff"));
+    QCOMPARE(page->entryKindLabel->text(), chromwick::colourKindOf(u"ff00ff"));
 
-    clickEntry(page->ColorBox1, 2, Qt::ControlModifier);
-    QCOMPARE(page->LabelColorName->text(), QString("Selected: 2"));
-    QCOMPARE(page->EdR->text(), QString());
-    QCOMPARE(page->LabtypeColour->text(), QString());
+    clickEntry(page->previewList, 2, Qt::ControlModifier);
+    QCOMPARE(page->entryTextLabel->text(), QString("Selected: 2"));
+    QCOMPARE(page->entryRgbField->text(), QString());
+    QCOMPARE(page->entryKindLabel->text(), QString());
 
-    clickEntry(page->ColorBox1, 0, Qt::ShiftModifier);
-    QCOMPARE(page->LabelColorName->text(), QString("Selected: 3"));
+    clickEntry(page->previewList, 0, Qt::ShiftModifier);
+    QCOMPARE(page->entryTextLabel->text(), QString("Selected: 3"));
     // An entry that is no web code shows whatever the lenient reading gives.
-    clickEntry(page->ColorBox1, 2, Qt::ControlModifier); // selected: drag start, no change
+    clickEntry(page->previewList, 2, Qt::ControlModifier); // selected: drag start, no change
     QCOMPARE(page->selectionCount(), 3);
-    QTest::keyClick(page->ColorBox1, Qt::Key_Down);
+    QTest::keyClick(page->previewList, Qt::Key_Down);
     QCOMPARE(page->currentEntryIndex(), 1);
-    QTest::keyClick(page->ColorBox1, Qt::Key_Down);
-    QCOMPARE(page->LabelColorName->text(), QString("abc"));
-    QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
+    QTest::keyClick(page->previewList, Qt::Key_Down);
+    QCOMPARE(page->entryTextLabel->text(), QString("abc"));
+    QCOMPARE(page->entryRgbField->text(), chromwick::rgbFieldText(u"abc"));
 
     // Ctrl+Space takes the last selected entry out: nothing is selected, and the details show
     // the entry under the caret.
     QCOMPARE(page->selectionCount(), 1);
-    page->LabelColorName->setText("before");
-    page->EdR->setText("before");
-    page->LabtypeColour->setText("before");
-    QTest::keyClick(page->ColorBox1, Qt::Key_Space, Qt::ControlModifier);
+    page->entryTextLabel->setText("before");
+    page->entryRgbField->setText("before");
+    page->entryKindLabel->setText("before");
+    QTest::keyClick(page->previewList, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(page->selectionCount(), 0);
     QCOMPARE(page->currentEntryIndex(), 2);
-    QCOMPARE(page->LabelColorName->text(), QString("abc"));
-    QCOMPARE(page->EdR->text(), chromwick::ViewRGBColour(u"abc"));
-    QCOMPARE(page->LabtypeColour->text(), chromwick::getTypeColor(u"abc"));
+    QCOMPARE(page->entryTextLabel->text(), QString("abc"));
+    QCOMPARE(page->entryRgbField->text(), chromwick::rgbFieldText(u"abc"));
+    QCOMPARE(page->entryKindLabel->text(), chromwick::colourKindOf(u"abc"));
 }
 
 // An empty entry (from a file or the settings) has no RGB text and no kind.
@@ -257,12 +257,12 @@ void TestPreviewList::emptyEntryShowsEmptyDetails() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"336699", ""});
-    clickEntry(page->ColorBox1, 0);
-    QCOMPARE(page->EdR->text(), QString("51;102;153"));
-    clickEntry(page->ColorBox1, 1);
-    QCOMPARE(page->LabelColorName->text(), QString());
-    QCOMPARE(page->EdR->text(), QString());
-    QCOMPARE(page->LabtypeColour->text(), QString());
+    clickEntry(page->previewList, 0);
+    QCOMPARE(page->entryRgbField->text(), QString("51;102;153"));
+    clickEntry(page->previewList, 1);
+    QCOMPARE(page->entryTextLabel->text(), QString());
+    QCOMPARE(page->entryRgbField->text(), QString());
+    QCOMPARE(page->entryKindLabel->text(), QString());
     QVERIFY(listCommandsEnabled(page));
 }
 
@@ -270,7 +270,7 @@ void TestPreviewList::extendedSelection() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 1);
     clickEntry(list, 3, Qt::ShiftModifier);
     QCOMPARE(page->selectionCount(), 3);
@@ -298,7 +298,7 @@ void TestPreviewList::pressOnSelectedEntryKeepsTheSelection() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 1);
     clickEntry(list, 2, Qt::ControlModifier);
     clickEntry(list, 4, Qt::ControlModifier);
@@ -328,7 +328,7 @@ void TestPreviewList::modifierPressOnUnselectedEntryStartsNoDrag() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 0);
     dragFromTo(list, entryCentre(list, 3), entryCentre(list, 5), modifiers);
     QVERIFY(!list->isDragging());
@@ -342,7 +342,7 @@ void TestPreviewList::moveWithinTheThresholdIsNoDrag() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     const QRect first = list->itemRect(1);
     const QPoint from(first.center().x(), first.bottom() - 1);
     const QPoint to(first.center().x(), first.bottom() + 3); // on entry 2, a few pixels away
@@ -353,7 +353,7 @@ void TestPreviewList::moveWithinTheThresholdIsNoDrag() {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
     QCOMPARE(orderOf(page), QString("ABCDEF"));
     QVERIFY(listCommandsEnabled(page));
-    QCOMPARE(page->LabelColorName->text(), QString("B"));
+    QCOMPARE(page->entryTextLabel->text(), QString("B"));
 }
 
 void TestPreviewList::drop_data() {
@@ -415,14 +415,14 @@ void TestPreviewList::drop() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
     checkRoles(page, roles);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     for (int i = 0; i < selectOrder.size(); ++i)
         clickEntry(list, int(QString("ABCDEF").indexOf(selectOrder.at(i))),
                    i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-    QVERIFY(!page->LabelColorName->text().isEmpty());
+    QVERIFY(!page->entryTextLabel->text().isEmpty());
     QVERIFY(listCommandsEnabled(page));
     const QString dragged = page->entryAt(page->currentEntryIndex());
-    page->Shape1->setBrushColour(Qt::blue); // shows whether the preview is recomputed
+    page->backgroundShape->setBrushColour(Qt::blue); // shows whether the preview is recomputed
 
     dragEntry(list, dragFrom, target);
 
@@ -436,11 +436,11 @@ void TestPreviewList::drop() {
     QCOMPARE(selected, selectedAfter);
     QCOMPARE(page->entryAt(page->currentEntryIndex()), dragged);
     QVERIFY(listCommandsDisabled(page));
-    QCOMPARE(page->LabelColorName->text(), QString());
-    QCOMPARE(page->LabtypeColour->text(), QString());
-    QCOMPARE(page->EdR->text(), QString());
+    QCOMPARE(page->entryTextLabel->text(), QString());
+    QCOMPARE(page->entryKindLabel->text(), QString());
+    QCOMPARE(page->entryRgbField->text(), QString());
     // The preview was recomputed: the background takes the new first entry, or white.
-    QCOMPARE(page->Shape1->brushColour(),
+    QCOMPARE(page->backgroundShape->brushColour(),
              roles.startsWith('1') ? webColour(expected.left(1)) : QColor(Qt::white));
 }
 
@@ -448,16 +448,16 @@ void TestPreviewList::dropBelowTheLastEntryOnlyClearsTheKind() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FFFFFF", "000000"});
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 0);
-    QCOMPARE(page->LabtypeColour->text(), QString("safe/x11"));
+    QCOMPARE(page->entryKindLabel->text(), QString("safe/x11"));
     const QPoint below(list->viewport()->width() / 2, 3 * list->itemHeight() + 5);
     QVERIFY(list->itemAtPos(below) < 0);
     dragFromTo(list, entryCentre(list, 0), below);
     QCOMPARE(page->entries(), (QStringList{"FFFFFF", "000000"}));
-    QCOMPARE(page->LabtypeColour->text(), QString());
-    QCOMPARE(page->LabelColorName->text(), QString("FFFFFF"));
-    QCOMPARE(page->EdR->text(), QString("255;255;255"));
+    QCOMPARE(page->entryKindLabel->text(), QString());
+    QCOMPARE(page->entryTextLabel->text(), QString("FFFFFF"));
+    QCOMPARE(page->entryRgbField->text(), QString("255;255;255"));
     QVERIFY(listCommandsEnabled(page));
     QCOMPARE(page->selectionCount(), 1);
 }
@@ -466,14 +466,14 @@ void TestPreviewList::dragReleasedOutsideTheListDropsNothing() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 4);
-    const QString kind = page->LabtypeColour->text();
-    page->LabtypeColour->setText("kind before");
+    const QString kind = page->entryKindLabel->text();
+    page->entryKindLabel->setText("kind before");
     const QPoint overMockPage = list->viewport()->mapFrom(page, QPoint(100, 100));
     dragFromTo(list, entryCentre(list, 4), overMockPage);
     QCOMPARE(orderOf(page), QString("ABCDEF"));
-    QCOMPARE(page->LabtypeColour->text(), QString("kind before"));
+    QCOMPARE(page->entryKindLabel->text(), QString("kind before"));
     QVERIFY(listCommandsEnabled(page));
     QVERIFY(!list->isDragging());
 }
@@ -484,7 +484,7 @@ void TestPreviewList::pageChangeDuringADragCancelsIt() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     QWidget* viewport = list->viewport();
     const QPoint from = entryCentre(list, 1);
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -509,12 +509,12 @@ void TestPreviewList::dragFromAnotherControlIsRefused() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, kLetters);
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     clickEntry(list, 4);
-    page->LabtypeColour->setText("kind before");
-    QVERIFY(!page->ColorBox1DragOver(page->EdR));
-    QVERIFY(!page->ColorBox1DragOver(nullptr));
-    QVERIFY(page->ColorBox1DragOver(list));
+    page->entryKindLabel->setText("kind before");
+    QVERIFY(!page->acceptsListDrag(page->entryRgbField));
+    QVERIFY(!page->acceptsListDrag(nullptr));
+    QVERIFY(page->acceptsListDrag(list));
 
     QMimeData mime;
     mime.setText("00FF00");
@@ -530,7 +530,7 @@ void TestPreviewList::dragFromAnotherControlIsRefused() {
     QApplication::sendEvent(list->viewport(), &drop);
     QVERIFY(!drop.isAccepted());
     QCOMPARE(orderOf(page), QString("ABCDEF"));
-    QCOMPARE(page->LabtypeColour->text(), QString("kind before"));
+    QCOMPARE(page->entryKindLabel->text(), QString("kind before"));
     QVERIFY(listCommandsEnabled(page));
 }
 
@@ -539,44 +539,44 @@ void TestPreviewList::deleteKeyWorksWhileMenuItemIsDisabled() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00", "0000FF", "FFFF00"});
     checkRoles(page, "1000");
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     // Entries selected by code: no click, so the menu items stay off.
     list->setCurrentIndex(0);
     list->setSelected(0, true);
     list->setSelected(2, true);
     QVERIFY(listCommandsDisabled(page));
-    page->LabelColorName->setText("before");
+    page->entryTextLabel->setText("before");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     QCOMPARE(page->entries(), (QStringList{"00FF00", "FFFF00"}));
     QCOMPARE(page->selectionCount(), 0);
     QVERIFY(listCommandsDisabled(page));
-    QCOMPARE(page->LabelColorName->text(), QString());
-    QCOMPARE(page->Shape1->brushColour(), webColour(u"00FF00"));
+    QCOMPARE(page->entryTextLabel->text(), QString());
+    QCOMPARE(page->backgroundShape->brushColour(), webColour(u"00FF00"));
 
     // After a click the menu item does the same.
     clickEntry(list, 1);
     QVERIFY(listCommandsEnabled(page));
-    page->DeleteSelected1->trigger();
+    page->deleteSelectedAction->trigger();
     QCOMPARE(page->entries(), (QStringList{"00FF00"}));
     QVERIFY(listCommandsDisabled(page));
-    QCOMPARE(page->EdR->text(), QString());
+    QCOMPARE(page->entryRgbField->text(), QString());
 }
 
 void TestPreviewList::deleteNeedsPreviewPageAndCurrentEntry() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     list->setSelected(0, true); // selected, but no current entry
-    page->DeleteSelected1Click();
+    page->onDeleteSelected();
     QCOMPARE(page->entries().size(), 2);
     list->setCurrentIndex(0);
     f.form->setActivePageByCode(0);
-    page->DeleteSelected1Click();
+    page->onDeleteSelected();
     QCOMPARE(page->entries().size(), 2);
     f.form->setActivePageByCode(1);
-    page->DeleteSelected1Click();
+    page->onDeleteSelected();
     QCOMPARE(page->entries(), QStringList{"00FF00"});
 }
 
@@ -586,31 +586,31 @@ void TestPreviewList::menuItemsLife() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     QVERIFY(listCommandsDisabled(page));
-    QVERIFY(page->ClearList1->isEnabled() && page->Open1->isEnabled() &&
-            page->Saveas1->isEnabled());
+    QVERIFY(page->clearListAction->isEnabled() && page->openListAction->isEnabled() &&
+            page->saveListAsAction->isEnabled());
     addEntries(page, kLetters);
     QVERIFY(listCommandsDisabled(page)); // appending is no click
-    clickEntry(page->ColorBox1, 2);
+    clickEntry(page->previewList, 2);
     QVERIFY(listCommandsEnabled(page));
     f.seam.saveAnswers = {path};
-    page->Saveas1->trigger();
+    page->saveListAsAction->trigger();
     QVERIFY(listCommandsEnabled(page));
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QVERIFY(listCommandsEnabled(page));
-    clickEntry(page->ColorBox1, 2);
-    dragEntry(page->ColorBox1, 2, 4);
+    clickEntry(page->previewList, 2);
+    dragEntry(page->previewList, 2, 4);
     QVERIFY(listCommandsDisabled(page));
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QVERIFY(listCommandsDisabled(page));
-    clickEntry(page->ColorBox1, 0);
+    clickEntry(page->previewList, 0);
     QVERIFY(listCommandsEnabled(page));
-    page->DeleteSelected1->trigger();
+    page->deleteSelectedAction->trigger();
     QVERIFY(listCommandsDisabled(page));
-    clickEntry(page->ColorBox1, 0);
+    clickEntry(page->previewList, 0);
     QVERIFY(listCommandsEnabled(page));
-    page->ClearList1->trigger();
+    page->clearListAction->trigger();
     QVERIFY(listCommandsDisabled(page));
     QVERIFY(f.seam.boxes.isEmpty());
 }
@@ -619,40 +619,40 @@ void TestPreviewList::clearList() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
-    clickEntry(page->ColorBox1, 0);
-    page->ClearList1->trigger();
+    clickEntry(page->previewList, 0);
+    page->clearListAction->trigger();
     QCOMPARE(page->entries(), QStringList{});
     QCOMPARE(page->currentEntryIndex(), -1);
-    QCOMPARE(page->LabelColorName->text(), QString());
-    QCOMPARE(page->EdR->text(), QString());
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
+    QCOMPARE(page->entryTextLabel->text(), QString());
+    QCOMPARE(page->entryRgbField->text(), QString());
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::white));
     // On an empty list it still clears the details, disables the menu items and recomputes.
     // Opening an empty file empties the list but keeps the details and the menu items on.
     QTemporaryDir dir;
     const QString empty = dir.filePath("empty.colours");
     writeBytes(empty, QByteArray());
     addEntries(page, {"FF0000"});
-    clickEntry(page->ColorBox1, 0);
+    clickEntry(page->previewList, 0);
     f.seam.openAnswers = {empty};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(page->entries(), QStringList{});
-    QCOMPARE(page->LabelColorName->text(), QString("FF0000"));
+    QCOMPARE(page->entryTextLabel->text(), QString("FF0000"));
     QVERIFY(listCommandsEnabled(page));
-    page->Shape1->setBrushColour(Qt::red);
-    page->ClearList1->trigger();
-    QCOMPARE(page->LabelColorName->text(), QString());
-    QCOMPARE(page->LabtypeColour->text(), QString());
-    QCOMPARE(page->EdR->text(), QString());
+    page->backgroundShape->setBrushColour(Qt::red);
+    page->clearListAction->trigger();
+    QCOMPARE(page->entryTextLabel->text(), QString());
+    QCOMPARE(page->entryKindLabel->text(), QString());
+    QCOMPARE(page->entryRgbField->text(), QString());
     QVERIFY(listCommandsDisabled(page));
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::white));
     QVERIFY(f.seam.boxes.isEmpty());
 }
 
 namespace {
 
 enum CopySetup {
-    EdRThreeSelected,
-    EdRTwoSelected,
+    entryRgbFieldThreeSelected,
+    entryRgbFieldTwoSelected,
     MenuItemDisabled,
     NoCurrentEntry,
     OneSelected,
@@ -669,10 +669,12 @@ void TestPreviewList::copyTable_data() {
     QTest::addColumn<QString>("copied"); // empty: the clipboard keeps what it had
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("EdR focused, 3 characters selected") << int(EdRThreeSelected) << "51;102;153"
-                                                        << "";
-    QTest::newRow("EdR focused, 2 characters selected") << int(EdRTwoSelected) << ""
-                                                        << "";
+    QTest::newRow("entryRgbField focused, 3 characters selected")
+        << int(entryRgbFieldThreeSelected) << "51;102;153"
+        << "";
+    QTest::newRow("entryRgbField focused, 2 characters selected")
+        << int(entryRgbFieldTwoSelected) << ""
+        << "";
     QTest::newRow("menu item disabled") << int(MenuItemDisabled) << ""
                                         << "Please, select colour from list!";
     QTest::newRow("no current entry") << int(NoCurrentEntry) << ""
@@ -699,15 +701,15 @@ void TestPreviewList::copyTable() {
     PreviewPage* page = openPreviewPage(*f.form);
     if (setup != EmptyList)
         addEntries(page, {"336699", "FF0000", "00ff00"});
-    ColourListBox* list = page->ColorBox1;
+    ColourListBox* list = page->previewList;
     QWidget* keyTarget = list;
     switch (CopySetup(setup)) {
-    case EdRThreeSelected:
-    case EdRTwoSelected:
+    case entryRgbFieldThreeSelected:
+    case entryRgbFieldTwoSelected:
         clickEntry(list, 0);
-        page->EdR->setFocus();
-        page->EdR->setSelection(0, setup == EdRThreeSelected ? 3 : 2);
-        keyTarget = page->EdR;
+        page->entryRgbField->setFocus();
+        page->entryRgbField->setSelection(0, setup == entryRgbFieldThreeSelected ? 3 : 2);
+        keyTarget = page->entryRgbField;
         break;
     case MenuItemDisabled:
         list->setCurrentIndex(0);
@@ -755,11 +757,11 @@ void TestPreviewList::copySelectedMenuItemRunsTheCopyCommand() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
-    clickEntry(page->ColorBox1, 0);
-    clickEntry(page->ColorBox1, 1, Qt::ControlModifier);
-    QCOMPARE(page->GetMultiSelectList(), QString("#FF0000 /* #00FF00 */"));
+    clickEntry(page->previewList, 0);
+    clickEntry(page->previewList, 1, Qt::ControlModifier);
+    QCOMPARE(page->multiSelectionText(), QString("#FF0000 /* #00FF00 */"));
     QGuiApplication::clipboard()->setText("before");
-    page->CopySelectedColours1->trigger();
+    page->copySelectedAction->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("#FF0000 /* #00FF00 */"));
 }
 
@@ -784,7 +786,7 @@ void TestPreviewList::saveAsWritesExactBytes() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, entries);
     f.seam.saveAnswers = {path};
-    page->Saveas1->trigger();
+    page->saveListAsAction->trigger();
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
@@ -793,10 +795,10 @@ void TestPreviewList::saveAsWritesExactBytes() {
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
 
     // Round trip: open brings back the same entries.
-    page->ClearList1->trigger();
+    page->clearListAction->trigger();
     page->appendColour("stays only if the open fails");
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(page->entries(), entries);
     QCOMPARE(f.seam.dialogFolders.last(), f.programFolder.path());
     QCOMPARE(f.seam.dialogFilters.last(),
@@ -811,12 +813,12 @@ void TestPreviewList::openReplacesTheList() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000"});
     checkRoles(page, "1000");
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::red));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::red));
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(page->entries(), (QStringList{"00FF00", "lower", "last without end"}));
     QCOMPARE(page->currentEntryIndex(), -1);
-    QCOMPARE(page->Shape1->brushColour(), webColour(u"00FF00")); // recomputed
+    QCOMPARE(page->backgroundShape->brushColour(), webColour(u"00FF00")); // recomputed
 }
 
 void TestPreviewList::openFileEndingWithTwoLineEnds() {
@@ -826,7 +828,7 @@ void TestPreviewList::openFileEndingWithTwoLineEnds() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(page->entries(), (QStringList{"FF0000", "00FF00", "0000FF", ""}));
 }
 
@@ -837,12 +839,12 @@ void TestPreviewList::openKeepsDetailsAndMenuState() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"336699", "FFFFFF"});
-    clickEntry(page->ColorBox1, 0);
+    clickEntry(page->previewList, 0);
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(page->entries(), QStringList{"000000"});
-    QCOMPARE(page->LabelColorName->text(), QString("336699"));
-    QCOMPARE(page->EdR->text(), QString("51;102;153"));
+    QCOMPARE(page->entryTextLabel->text(), QString("336699"));
+    QCOMPARE(page->entryRgbField->text(), QString("51;102;153"));
     QVERIFY(listCommandsEnabled(page));
 }
 
@@ -851,9 +853,9 @@ void TestPreviewList::cancelledDialogsChangeNothing() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000"});
-    page->Open1->trigger(); // no answer: cancelled
+    page->openListAction->trigger(); // no answer: cancelled
     QCOMPARE(page->entries(), QStringList{"FF0000"});
-    page->Saveas1->trigger();
+    page->saveListAsAction->trigger();
     QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList({"*.colours"}), QStringList{});
     QCOMPARE(f.seam.texts(), QStringList{});
 }
@@ -878,13 +880,13 @@ void TestPreviewList::fileErrors() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
     checkRoles(page, "1000");
-    page->Shape1->setBrushColour(Qt::blue); // shows whether the preview was recomputed
+    page->backgroundShape->setBrushColour(Qt::blue); // shows whether the preview was recomputed
     if (open) {
         f.seam.openAnswers = {path};
-        page->Open1->trigger();
+        page->openListAction->trigger();
     } else {
         f.seam.saveAnswers = {path};
-        page->Saveas1->trigger();
+        page->saveListAsAction->trigger();
     }
     QCOMPARE(f.seam.boxes.size(), 1);
     QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
@@ -892,28 +894,28 @@ void TestPreviewList::fileErrors() {
                  f.seam.boxes.first().text.contains(path),
              qPrintable(f.seam.boxes.first().text));
     QCOMPARE(page->entries(), (QStringList{"FF0000", "00FF00"}));
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::blue));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::blue));
 }
 
 void TestPreviewList::menuButtonPopsUpTheListMenu() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     const QPoint point = page->menuListPopupPoint();
-    QCOMPARE(point, QPoint(page->Panel1->x() + 12 + 5, 81 + 18 + 5));
+    QCOMPARE(point, QPoint(page->listPanel->x() + 12 + 5, 81 + 18 + 5));
     if (page->width() == PreviewPage::kDesignSize.width())
         QCOMPARE(point, QPoint(565, 104));
-    QTest::mouseClick(page->sbActMenuList, Qt::LeftButton);
-    QTRY_VERIFY(page->MenuListColour->isVisible());
+    QTest::mouseClick(page->listMenuButton, Qt::LeftButton);
+    QTRY_VERIFY(page->listMenu->isVisible());
     const QScreen* screen = f.form->screen();
     const QPoint global = f.form->mapToGlobal(point);
-    if (screen->availableGeometry().contains(QRect(global, page->MenuListColour->sizeHint())))
-        QCOMPARE(page->MenuListColour->pos(), global);
+    if (screen->availableGeometry().contains(QRect(global, page->listMenu->sizeHint())))
+        QCOMPARE(page->listMenu->pos(), global);
     QStringList captions;
-    for (QAction* action : page->MenuListColour->actions())
+    for (QAction* action : page->listMenu->actions())
         captions << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(captions, (QStringList{"Copy Selected Colour(s)", "Delete Selected", "Clear List", "-",
                                     "Open", "Save as"}));
-    page->MenuListColour->close();
+    page->listMenu->close();
 }
 
 QTEST_MAIN(TestPreviewList)

@@ -1,4 +1,4 @@
-// The mock page on the real window: UpdateExample, the role check list, the border width box,
+// The mock page on the real window: updateExample, the role check list, the border width box,
 // the font dialog and the way the shapes and the sample text are painted. Also where every
 // control of the Preview page sits, what it reads and how it follows a larger window.
 #include "formfixture.h"
@@ -40,41 +40,41 @@ QColor textColourOf(QLabel* label) {
 QWidget* controlNamed(PreviewPage* page, const QString& name) {
     GradientSheet* g = page->gradientPage;
     const std::map<QString, std::function<QWidget*()>> controls{
-        {"Shape4", [&] { return page->Shape4; }},
-        {"Notebook1", [&] { return page->Notebook1; }},
-        {"TabSet1", [&] { return page->TabSet1; }},
-        {"Panel1", [&] { return page->Panel1; }},
-        {"Bevel1", [&] { return page->Bevel1; }},
-        {"Label2", [&] { return page->Label2; }},
-        {"CheckListBox1", [&] { return page->CheckListBox1; }},
-        {"sbActMenuList", [&] { return page->sbActMenuList; }},
-        {"chbSaveColours", [&] { return page->chbSaveColours; }},
-        {"ColorBox1", [&] { return page->ColorBox1; }},
-        {"Shape3", [&] { return page->Shape3; }},
-        {"LabelColorName", [&] { return page->LabelColorName; }},
-        {"LabtypeColour", [&] { return page->LabtypeColour; }},
-        {"Label5", [&] { return page->Label5; }},
-        {"EdR", [&] { return page->EdR; }},
-        {"Label4", [&] { return page->Label4; }},
-        {"BoxBorder", [&] { return page->BoxBorder; }},
-        {"sbFont", [&] { return page->sbFont; }},
-        {"Shape1", [&] { return page->Shape1; }},
-        {"Shape2", [&] { return page->Shape2; }},
-        {"Label1", [&] { return page->Label1; }},
-        {"chbHorizGrad", [&] { return g->chbHorizGrad; }},
-        {"Label3", [&] { return g->Label3; }},
-        {"TrackBar1", [&] { return g->TrackBar1; }},
-        {"Bevel2", [&] { return g->Bevel2; }},
-        {"Label12", [&] { return g->Label12; }},
-        {"edWidth", [&] { return g->edWidth; }},
-        {"UpDown1", [&] { return g->UpDown1; }},
-        {"Label13", [&] { return g->Label13; }},
-        {"edHeight", [&] { return g->edHeight; }},
-        {"UpDown2", [&] { return g->UpDown2; }},
-        {"SpeedButton2", [&] { return g->SpeedButton2; }},
-        {"sbSaveGradient", [&] { return g->sbSaveGradient; }},
-        {"ScrollBox2", [&] { return g->ScrollBox2; }},
-        {"ImageGrad", [&] { return g->ImageGrad; }},
+        {"mockPageFrame", [&] { return page->mockPageFrame; }},
+        {"previewSheets", [&] { return page->previewSheets; }},
+        {"sheetTabs", [&] { return page->sheetTabs; }},
+        {"listPanel", [&] { return page->listPanel; }},
+        {"listPanelEdge", [&] { return page->listPanelEdge; }},
+        {"selectObjectsLabel", [&] { return page->selectObjectsLabel; }},
+        {"roleList", [&] { return page->roleList; }},
+        {"listMenuButton", [&] { return page->listMenuButton; }},
+        {"saveListCheck", [&] { return page->saveListCheck; }},
+        {"previewList", [&] { return page->previewList; }},
+        {"entryDetailsBox", [&] { return page->entryDetailsBox; }},
+        {"entryTextLabel", [&] { return page->entryTextLabel; }},
+        {"entryKindLabel", [&] { return page->entryKindLabel; }},
+        {"entryRgbCaption", [&] { return page->entryRgbCaption; }},
+        {"entryRgbField", [&] { return page->entryRgbField; }},
+        {"borderCaption", [&] { return page->borderCaption; }},
+        {"borderWidthBox", [&] { return page->borderWidthBox; }},
+        {"fontButton", [&] { return page->fontButton; }},
+        {"backgroundShape", [&] { return page->backgroundShape; }},
+        {"rectangleShape", [&] { return page->rectangleShape; }},
+        {"sampleText", [&] { return page->sampleText; }},
+        {"horizontalCheck", [&] { return g->horizontalCheck; }},
+        {"offsetCaption", [&] { return g->offsetCaption; }},
+        {"offsetSlider", [&] { return g->offsetSlider; }},
+        {"sizeBox", [&] { return g->sizeBox; }},
+        {"widthCaption", [&] { return g->widthCaption; }},
+        {"widthField", [&] { return g->widthField; }},
+        {"widthUpDown", [&] { return g->widthUpDown; }},
+        {"heightCaption", [&] { return g->heightCaption; }},
+        {"heightField", [&] { return g->heightField; }},
+        {"heightUpDown", [&] { return g->heightUpDown; }},
+        {"applySizeButton", [&] { return g->applySizeButton; }},
+        {"saveGradientButton", [&] { return g->saveGradientButton; }},
+        {"gradientScroll", [&] { return g->gradientScroll; }},
+        {"gradientView", [&] { return g->gradientView; }},
     };
     const auto found = controls.find(name);
     return found == controls.end() ? nullptr : found->second();
@@ -127,22 +127,22 @@ private slots:
 void TestPreviewMock::startLook() {
     FormFixture f;
     PreviewPage* page = f.form->previewPage();
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
-    QCOMPARE(page->Shape1->penColour(), QColor(Qt::black));
-    QCOMPARE(page->Shape1->penWidth(), 1);
-    QCOMPARE(page->Shape2->brushColour(), QColor(Qt::white));
-    QCOMPARE(page->Shape2->penColour(), QColor(Qt::black));
-    QCOMPARE(page->Shape2->penWidth(), 2);
-    QVERIFY(page->Label1->isHidden());
-    QCOMPARE(page->Label1->text(), QString(MockPage::kSampleText));
-    QCOMPARE(page->Label1->font().pixelSize(), 13);
-    QVERIFY(page->CheckListBox1->checked(0));
-    QVERIFY(!page->CheckListBox1->checked(1) && !page->CheckListBox1->checked(2) &&
-            !page->CheckListBox1->checked(3));
-    QCOMPARE(page->BoxBorder->currentIndex(), 1);
-    QCOMPARE(page->BoxBorder->count(), 5);
-    QCOMPARE(page->ListBox1, QStringList{});
-    QCOMPARE(page->Notebook1->currentIndex(), 0);
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::white));
+    QCOMPARE(page->backgroundShape->penColour(), QColor(Qt::black));
+    QCOMPARE(page->backgroundShape->penWidth(), 1);
+    QCOMPARE(page->rectangleShape->brushColour(), QColor(Qt::white));
+    QCOMPARE(page->rectangleShape->penColour(), QColor(Qt::black));
+    QCOMPARE(page->rectangleShape->penWidth(), 2);
+    QVERIFY(page->sampleText->isHidden());
+    QCOMPARE(page->sampleText->text(), QString(MockPage::kSampleText));
+    QCOMPARE(page->sampleText->font().pixelSize(), 13);
+    QVERIFY(page->roleList->checked(0));
+    QVERIFY(!page->roleList->checked(1) && !page->roleList->checked(2) &&
+            !page->roleList->checked(3));
+    QCOMPARE(page->borderWidthBox->currentIndex(), 1);
+    QCOMPARE(page->borderWidthBox->count(), 5);
+    QCOMPARE(page->roleLabels, QStringList{});
+    QCOMPARE(page->previewSheets->currentIndex(), 0);
 }
 
 void TestPreviewMock::updateExample_data() {
@@ -205,64 +205,64 @@ void TestPreviewMock::updateExample() {
     PreviewPage* page = f.form->previewPage();
     addEntries(page, entries);
     for (int role = 0; role < 4; ++role)
-        page->CheckListBox1->setChecked(role, roles.at(role) == '1');
-    page->BoxBorder->setCurrentIndex(borderIndex);
+        page->roleList->setChecked(role, roles.at(role) == '1');
+    page->borderWidthBox->setCurrentIndex(borderIndex);
     openPreviewPage(*f.form);
 
-    QCOMPARE(page->Shape1->brushColour(), webColour(background));
-    QCOMPARE(page->Shape2->brushColour(), webColour(rectangle));
-    QCOMPARE(page->Shape2->penColour(), webColour(border));
-    QCOMPARE(page->Shape2->penWidth(), borderWidth);
-    QCOMPARE(!page->Label1->isHidden(), textShown);
-    QCOMPARE(textColourOf(page->Label1), webColour(text));
-    QCOMPARE(page->ListBox1, labels);
-    // Shape1's own outline never changes.
-    QCOMPARE(page->Shape1->penColour(), QColor(Qt::black));
-    QCOMPARE(page->Shape1->penWidth(), 1);
+    QCOMPARE(page->backgroundShape->brushColour(), webColour(background));
+    QCOMPARE(page->rectangleShape->brushColour(), webColour(rectangle));
+    QCOMPARE(page->rectangleShape->penColour(), webColour(border));
+    QCOMPARE(page->rectangleShape->penWidth(), borderWidth);
+    QCOMPARE(!page->sampleText->isHidden(), textShown);
+    QCOMPARE(textColourOf(page->sampleText), webColour(text));
+    QCOMPARE(page->roleLabels, labels);
+    // backgroundShape's own outline never changes.
+    QCOMPARE(page->backgroundShape->penColour(), QColor(Qt::black));
+    QCOMPARE(page->backgroundShape->penWidth(), 1);
 }
 
 void TestPreviewMock::clickInsideRoleBoxToggles() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
-    RoleCheckList* roles = page->CheckListBox1;
+    RoleCheckList* roles = page->roleList;
     QTest::mouseClick(roles, Qt::LeftButton, {}, roles->checkBoxRect(RoleText).center());
     QVERIFY(roles->checked(RoleText));
     QCOMPARE(roles->itemIndex(), -1); // the handler clears the selection bar
-    QVERIFY(!page->Label1->isHidden());
-    QCOMPARE(textColourOf(page->Label1), webColour(u"00FF00"));
-    QCOMPARE(page->ListBox1, (QStringList{"Background", "Text"}));
+    QVERIFY(!page->sampleText->isHidden());
+    QCOMPARE(textColourOf(page->sampleText), webColour(u"00FF00"));
+    QCOMPARE(page->roleLabels, (QStringList{"Background", "Text"}));
 
     QTest::mouseClick(roles, Qt::LeftButton, {}, roles->checkBoxRect(RoleBackground).center());
     QVERIFY(!roles->checked(RoleBackground));
-    QCOMPARE(textColourOf(page->Label1), webColour(u"FF0000"));
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::white));
+    QCOMPARE(textColourOf(page->sampleText), webColour(u"FF0000"));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::white));
 }
 
 void TestPreviewMock::clickOnCaptionOnlyRecomputes() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000"});
-    RoleCheckList* roles = page->CheckListBox1;
+    RoleCheckList* roles = page->roleList;
     const QPoint caption(roles->width() - 10, roles->itemRect(RoleRectangle).center().y());
     QVERIFY(!roles->checkBoxRect(RoleRectangle).contains(caption));
     QTest::mouseClick(roles, Qt::LeftButton, {}, caption);
     QVERIFY(!roles->checked(RoleRectangle));
     QCOMPARE(roles->itemIndex(), -1);
     // Appending ran no recompute; the click did.
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::red));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::red));
 }
 
 void TestPreviewMock::spaceBarTogglesAndRecomputes() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "0000FF"});
-    RoleCheckList* roles = page->CheckListBox1;
+    RoleCheckList* roles = page->roleList;
     roles->setFocus();
     roles->setItemIndex(RoleRectangle);
     QTest::keyClick(roles, Qt::Key_Space);
     QVERIFY(roles->checked(RoleRectangle));
-    QCOMPARE(page->Shape2->brushColour(), QColor(Qt::blue));
+    QCOMPARE(page->rectangleShape->brushColour(), QColor(Qt::blue));
 }
 
 void TestPreviewMock::borderWidthChoice() {
@@ -270,13 +270,13 @@ void TestPreviewMock::borderWidthChoice() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
     checkRoles(page, "0100");
-    page->BoxBorder->setFocus();
-    QTest::keyClick(page->BoxBorder, Qt::Key_End); // the user picks "5"
-    QCOMPARE(page->BoxBorder->currentText(), QString("5"));
-    QCOMPARE(page->Shape2->penWidth(), 5);
-    QCOMPARE(page->Shape2->penColour(), QColor(Qt::red)); // invisible: the fill's colour
-    QTest::keyClick(page->BoxBorder, Qt::Key_Home);
-    QCOMPARE(page->Shape2->penWidth(), 1);
+    page->borderWidthBox->setFocus();
+    QTest::keyClick(page->borderWidthBox, Qt::Key_End); // the user picks "5"
+    QCOMPARE(page->borderWidthBox->currentText(), QString("5"));
+    QCOMPARE(page->rectangleShape->penWidth(), 5);
+    QCOMPARE(page->rectangleShape->penColour(), QColor(Qt::red)); // invisible: the fill's colour
+    QTest::keyClick(page->borderWidthBox, Qt::Key_Home);
+    QCOMPARE(page->rectangleShape->penWidth(), 1);
 }
 
 void TestPreviewMock::fontDialogColourIsIgnored() {
@@ -284,26 +284,26 @@ void TestPreviewMock::fontDialogColourIsIgnored() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"336699"});
     checkRoles(page, "0010");
-    const QFont before = page->Label1->font();
+    const QFont before = page->sampleText->font();
     QFont chosen("Courier", 20);
     chosen.setBold(true);
     chosen.setItalic(true);
     f.seam.fontAnswers = {chosen};
-    QTest::mouseClick(page->sbFont, Qt::LeftButton);
+    QTest::mouseClick(page->fontButton, Qt::LeftButton);
     QCOMPARE(f.seam.fontDialogInitials.size(), 1);
     QCOMPARE(f.seam.fontDialogInitials.first(), before);
-    QCOMPARE(page->Label1->font().family(), chosen.family());
-    QCOMPARE(page->Label1->font().pointSize(), 20);
-    QVERIFY(page->Label1->font().bold() && page->Label1->font().italic());
-    QCOMPARE(textColourOf(page->Label1), webColour(u"336699"));
+    QCOMPARE(page->sampleText->font().family(), chosen.family());
+    QCOMPARE(page->sampleText->font().pointSize(), 20);
+    QVERIFY(page->sampleText->font().bold() && page->sampleText->font().italic());
+    QCOMPARE(textColourOf(page->sampleText), webColour(u"336699"));
 }
 
 void TestPreviewMock::fontDialogCancelled() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
-    const QFont before = page->Label1->font();
-    QTest::mouseClick(page->sbFont, Qt::LeftButton); // no answer: cancelled
-    QCOMPARE(page->Label1->font(), before);
+    const QFont before = page->sampleText->font();
+    QTest::mouseClick(page->fontButton, Qt::LeftButton); // no answer: cancelled
+    QCOMPARE(page->sampleText->font(), before);
     QCOMPARE(f.seam.fontDialogInitials.size(), 1);
 }
 
@@ -363,16 +363,16 @@ void TestPreviewMock::realFontDialogStartsFromTheSampleFont() {
     FormFixture f;
     f.form->setSeam(nullptr); // the system's dialogs
     PreviewPage* page = openPreviewPage(*f.form);
-    const QFont before = page->Label1->font();
+    const QFont before = page->sampleText->font();
     const chromwick::Settings settingsBefore = settingsOfForm(*f.form);
     QFont shown;
     answerFontDialog(change, shown);
-    QTest::mouseClick(page->sbFont, Qt::LeftButton);
+    QTest::mouseClick(page->fontButton, Qt::LeftButton);
 
     QCOMPARE(shown.family(), installedFamilyFor("Trebuchet MS"));
     QCOMPARE(QFontInfo(shown).family(), QFontInfo(before).family());
     QCOMPARE(shown.pointSize(), 10); // 13 pixels at 96 pixels per inch
-    const QFont after = page->Label1->font();
+    const QFont after = page->sampleText->font();
     if (pixelSize == 13 && !bold && family == "Trebuchet MS")
         QCOMPARE(after, before); // nothing changed
     QCOMPARE(after.family(), family);
@@ -400,11 +400,11 @@ void TestPreviewMock::shapesPaintTheirOutlineInside() {
     FormFixture f;
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
-    page->BoxBorder->setCurrentIndex(borderIndex);
+    page->borderWidthBox->setCurrentIndex(borderIndex);
     checkRoles(page, "0101");
-    const QImage image = page->Shape2->grab().toImage();
+    const QImage image = page->rectangleShape->grab().toImage();
     const int w = image.width(), h = image.height();
-    QCOMPARE(QSize(w, h), page->Shape2->size());
+    QCOMPARE(QSize(w, h), page->rectangleShape->size());
     for (const QPoint& p :
          {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(outline - 1, h / 2),
           QPoint(w - outline, h / 2), QPoint(w / 2, outline - 1), QPoint(w / 2, h - outline)})
@@ -419,10 +419,10 @@ void TestPreviewMock::sampleTextWrapsInItsBounds() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"0000FF"});
     checkRoles(page, "0010");
-    QVERIFY(!page->Label1->isHidden());
+    QVERIFY(!page->sampleText->isHidden());
     // Drawn over the shapes, inside its own rectangle, on many lines.
     const QImage image = page->viewerPage->grab().toImage();
-    const QRect bounds = page->Label1->geometry();
+    const QRect bounds = page->sampleText->geometry();
     const QSize grown = page->viewerPage->size() - MockPage::kDesignSize;
     QCOMPARE(bounds, QRect(72, 74, 379 + grown.width(), 278 + grown.height()));
     int textPixels = 0, outside = 0;
@@ -445,7 +445,7 @@ void TestPreviewMock::sampleTextWrapsInItsBounds() {
     }
     QVERIFY(textPixels > 100);
     QCOMPARE(outside, 0);
-    const int lineHeight = QFontMetrics(page->Label1->font()).lineSpacing();
+    const int lineHeight = QFontMetrics(page->sampleText->font()).lineSpacing();
     QVERIFY2(lastRow - firstRow > 5 * lineHeight, qPrintable(QString::number(lastRow - firstRow)));
 }
 
@@ -463,40 +463,41 @@ void TestPreviewMock::layout_data() {
         QTest::newRow(name) << QString(name) << parent << design << QString(anchors) << text
                             << font;
     };
-    row("Shape4", page, {8, 10, 525, 458}, "LTRB");
-    row("Notebook1", page, {15, 16, 511, 425}, "LTRB");
-    row("TabSet1", page, {9, 444, 523, 21}, "LRB", "-", "MS Sans Serif/11");
-    row("Panel1", page, {548, 0, 164, 481}, "TRB", "-", "Tahoma/11");
-    row("Bevel1", panel, {0, 0, 9, 477}, "LTB");
-    row("Label2", panel, {12, 5, 142, 16}, "LT", "Select object(s):", "Trebuchet MS/12/bold");
-    row("CheckListBox1", panel, {12, 25, 106, 56}, "LT");
-    row("sbActMenuList", panel, {12, 81, 37, 18}, "LT", "");
-    row("chbSaveColours", panel, {59, 81, 93, 17}, "LT", "Save temp list");
-    row("ColorBox1", panel, {12, 103, 140, 294}, "LTB", "-", "Tahoma/11");
-    row("Shape3", panel, {12, 403, 140, 18}, "B");
-    row("LabelColorName", panel, {17, 405, 135, 13}, "LB", "");
-    row("LabtypeColour", panel, {84, 405, 65, 13}, "LB", "");
-    row("Label5", panel, {12, 428, 0, 0}, "LB", "RGB:");
-    row("EdR", panel, {52, 425, 100, 21}, "LB", "");
-    row("Label4", panel, {12, 455, 0, 0}, "LB", "Border (px):");
-    row("BoxBorder", panel, {75, 452, 36, 21}, "LB");
-    row("sbFont", panel, {117, 450, 35, 22}, "LB", "Font");
-    row("Shape1", sheet, {3, 4, 505, 414}, "LTRB");
-    row("Shape2", sheet, {40, 51, 443, 328}, "LTRB");
-    row("Label1", sheet, {72, 74, 379, 278}, "LTRB", MockPage::kSampleText, "Trebuchet MS/13");
-    row("chbHorizGrad", sheet, {5, 9, -68, 17}, "LT", "Horizontal");
-    row("Label3", sheet, {96, 10, 0, 0}, "LT", "Offset:");
-    row("TrackBar1", sheet, {131, 8, 89, 25}, "LT");
-    row("Bevel2", sheet, {238, 4, 223, 31}, "LT");
-    row("Label12", sheet, {244, 12, 0, 0}, "LT", "Width:");
-    row("edWidth", sheet, {281, 8, 33, 21}, "LT", "100");
-    row("UpDown1", sheet, {314, 8, 16, 21}, "LT");
-    row("Label13", sheet, {336, 11, 0, 0}, "LT", "Height:");
-    row("edHeight", sheet, {376, 8, 33, 21}, "LT", "100");
-    row("UpDown2", sheet, {409, 8, 16, 21}, "LT");
-    row("SpeedButton2", sheet, {432, 8, 23, 22}, "LT", "Ok");
-    row("sbSaveGradient", sheet, {476, 6, 25, 25}, "LT", "");
-    row("ScrollBox2", sheet, {4, 40, 502, 377}, "LTRB");
+    row("mockPageFrame", page, {8, 10, 525, 458}, "LTRB");
+    row("previewSheets", page, {15, 16, 511, 425}, "LTRB");
+    row("sheetTabs", page, {9, 444, 523, 21}, "LRB", "-", "MS Sans Serif/11");
+    row("listPanel", page, {548, 0, 164, 481}, "TRB", "-", "Tahoma/11");
+    row("listPanelEdge", panel, {0, 0, 9, 477}, "LTB");
+    row("selectObjectsLabel", panel, {12, 5, 142, 16}, "LT",
+        "Select object(s):", "Trebuchet MS/12/bold");
+    row("roleList", panel, {12, 25, 106, 56}, "LT");
+    row("listMenuButton", panel, {12, 81, 37, 18}, "LT", "");
+    row("saveListCheck", panel, {59, 81, 93, 17}, "LT", "Save temp list");
+    row("previewList", panel, {12, 103, 140, 294}, "LTB", "-", "Tahoma/11");
+    row("entryDetailsBox", panel, {12, 403, 140, 18}, "B");
+    row("entryTextLabel", panel, {17, 405, 135, 13}, "LB", "");
+    row("entryKindLabel", panel, {84, 405, 65, 13}, "LB", "");
+    row("entryRgbCaption", panel, {12, 428, 0, 0}, "LB", "RGB:");
+    row("entryRgbField", panel, {52, 425, 100, 21}, "LB", "");
+    row("borderCaption", panel, {12, 455, 0, 0}, "LB", "Border (px):");
+    row("borderWidthBox", panel, {75, 452, 36, 21}, "LB");
+    row("fontButton", panel, {117, 450, 35, 22}, "LB", "Font");
+    row("backgroundShape", sheet, {3, 4, 505, 414}, "LTRB");
+    row("rectangleShape", sheet, {40, 51, 443, 328}, "LTRB");
+    row("sampleText", sheet, {72, 74, 379, 278}, "LTRB", MockPage::kSampleText, "Trebuchet MS/13");
+    row("horizontalCheck", sheet, {5, 9, -68, 17}, "LT", "Horizontal");
+    row("offsetCaption", sheet, {96, 10, 0, 0}, "LT", "Offset:");
+    row("offsetSlider", sheet, {131, 8, 89, 25}, "LT");
+    row("sizeBox", sheet, {238, 4, 223, 31}, "LT");
+    row("widthCaption", sheet, {244, 12, 0, 0}, "LT", "Width:");
+    row("widthField", sheet, {281, 8, 33, 21}, "LT", "100");
+    row("widthUpDown", sheet, {314, 8, 16, 21}, "LT");
+    row("heightCaption", sheet, {336, 11, 0, 0}, "LT", "Height:");
+    row("heightField", sheet, {376, 8, 33, 21}, "LT", "100");
+    row("heightUpDown", sheet, {409, 8, 16, 21}, "LT");
+    row("applySizeButton", sheet, {432, 8, 23, 22}, "LT", "Ok");
+    row("saveGradientButton", sheet, {476, 6, 25, 25}, "LT", "");
+    row("gradientScroll", sheet, {4, 40, 502, 377}, "LTRB");
 }
 
 // Each control at its design rectangle as its anchors carry it, at the window's first size and

@@ -72,7 +72,7 @@ void TestPreviewPalette::saveAsFollowsFilterOrExtension() {
     f.seam.saveAnswers = {path};
     if (!filter.isEmpty())
         f.seam.saveFilterAnswers = {filter};
-    page->Saveas1->trigger();
+    page->saveListAsAction->trigger();
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(f.seam.dialogFilters, QStringList{kFilters});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
@@ -119,12 +119,12 @@ void TestPreviewPalette::openFollowsFilterOrExtension() {
     f.seam.openAnswers = {path};
     if (!filter.isEmpty())
         f.seam.openFilterAnswers = {filter};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(f.seam.dialogFilters, QStringList{kFilters});
     QCOMPARE(page->entries(), entries);
     // Recomputed: the background takes the first entry.
-    QCOMPARE(page->Shape1->brushColour(), webColour(entries.first()));
+    QCOMPARE(page->backgroundShape->brushColour(), webColour(entries.first()));
 }
 
 void TestPreviewPalette::malformedFileLeavesTheList_data() {
@@ -148,9 +148,9 @@ void TestPreviewPalette::malformedFileLeavesTheList() {
     PreviewPage* page = openPreviewPage(*f.form);
     addEntries(page, {"FF0000", "00FF00"});
     checkRoles(page, "1000");
-    page->Shape1->setBrushColour(Qt::blue); // shows whether the preview was recomputed
+    page->backgroundShape->setBrushColour(Qt::blue); // shows whether the preview was recomputed
     f.seam.openAnswers = {path};
-    page->Open1->trigger();
+    page->openListAction->trigger();
     QCOMPARE(f.seam.boxes.size(), 1);
     QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
     const QString text = f.seam.boxes.first().text;
@@ -158,7 +158,7 @@ void TestPreviewPalette::malformedFileLeavesTheList() {
         text.startsWith("Cannot read file \"" + QDir::toNativeSeparators(path) + "\". " + line),
         qPrintable(text));
     QCOMPARE(page->entries(), (QStringList{"FF0000", "00FF00"}));
-    QCOMPARE(page->Shape1->brushColour(), QColor(Qt::blue));
+    QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestPreviewPalette)

@@ -61,7 +61,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, code);
         FormFixture f;
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         QCOMPARE(grid->colCount(), 6);
         QCOMPARE(grid->rowCount(), 36);
         QCOMPARE(grid->cell(col, row), code);
@@ -79,11 +79,11 @@ private slots:
         QFETCH(int, clientWidth);
         QFETCH(int, columnWidth);
         FormFixture f;
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         const int scrollBar = grid->width() - grid->clientWidth();
         grid->resize(clientWidth + scrollBar, grid->height());
         QCOMPARE(grid->clientWidth(), clientWidth);
-        f.form->TabSheet1->applyColumnWidthRule();
+        f.form->safeColoursTab->applyColumnWidthRule();
         for (int c = 0; c < 6; ++c)
             QCOMPARE(grid->colWidth(c), columnWidth);
     }
@@ -92,7 +92,7 @@ private slots:
     void windowResizeAppliesTheColumnRule() {
         FormFixture f;
         QCOMPARE(f.form->activePageIndex(), 2);
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         f.form->resize(1000, 600);
         QCOMPARE(grid->colWidth(0), grid->clientWidth() / 6);
         QVERIFY(grid->clientWidth() > 700);
@@ -102,9 +102,9 @@ private slots:
     // the strip right of the last column shows button face.
     void cellDrawing() {
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         form.setActivePageByCode(0);
-        StringGrid* grid = form.TabSheet1->GridColors;
+        StringGrid* grid = form.safeColoursTab->safeGrid;
         grid->setCurrentCell(3, 0); // FFFF33
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
@@ -130,12 +130,14 @@ private slots:
     void headerIsABlackStripWithYellowTexts() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        SafeColoursPage* page = f.form->TabSheet1;
-        QCOMPARE(page->Label11->grab().toImage().pixelColor(1, 1), QColor(Qt::black));
-        QCOMPARE(page->CheckBox1->grab().toImage().pixelColor(page->CheckBox1->width() - 1, 1),
+        SafeColoursPage* page = f.form->safeColoursTab;
+        QCOMPARE(page->selectColourHeader->grab().toImage().pixelColor(1, 1), QColor(Qt::black));
+        QCOMPARE(page->copyOnDoubleClickCheck->grab().toImage().pixelColor(
+                     page->copyOnDoubleClickCheck->width() - 1, 1),
                  QColor(Qt::black));
-        QCOMPARE(page->Label11->palette().color(page->Label11->foregroundRole()),
-                 QColor(0xFF, 0xFF, 0x99));
+        QCOMPARE(
+            page->selectColourHeader->palette().color(page->selectColourHeader->foregroundRole()),
+            QColor(0xFF, 0xFF, 0x99));
     }
 
     // The header strip and the grid keep their design places and follow their anchors.
@@ -149,13 +151,13 @@ private slots:
         FormFixture f;
         f.form->setActivePageByCode(0);
         f.form->resize(windowSize);
-        SafeColoursPage* page = f.form->TabSheet1;
+        SafeColoursPage* page = f.form->safeColoursTab;
         const int dw = page->width() - 712;
         const int dh = page->height() - 481;
-        QCOMPARE(page->Label11->geometry(), QRect(0, 0, 712 + dw, 18));
-        QCOMPARE(page->chbAddToPreview->geometry(), QRect(344 + dw, -2, 153, 24));
-        QCOMPARE(page->CheckBox1->geometry(), QRect(505 + dw, -2, 192, 24));
-        QCOMPARE(page->GridColors->geometry(), QRect(0, 18, 712 + dw, 463 + dh));
+        QCOMPARE(page->selectColourHeader->geometry(), QRect(0, 0, 712 + dw, 18));
+        QCOMPARE(page->addToPreviewCheck->geometry(), QRect(344 + dw, -2, 153, 24));
+        QCOMPARE(page->copyOnDoubleClickCheck->geometry(), QRect(505 + dw, -2, 192, 24));
+        QCOMPARE(page->safeGrid->geometry(), QRect(0, 18, 712 + dw, 463 + dh));
     }
 
     void headerTextsFontsAndColours_data() {
@@ -165,15 +167,17 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("textColour");
-        QTest::newRow("Label11") << "Label11"
-                                 << " Select Colour:"
-                                 << "Trebuchet MS" << 15 << true << QColor(0xFF, 0xFF, 0x99);
-        QTest::newRow("CheckBox1") << "CheckBox1"
-                                   << "Copy to clipboard with Double click "
-                                   << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
-        QTest::newRow("chbAddToPreview") << "chbAddToPreview"
-                                         << "Add to Preview with Copy"
-                                         << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
+        QTest::newRow("selectColourHeader")
+            << "selectColourHeader"
+            << " Select Colour:"
+            << "Trebuchet MS" << 15 << true << QColor(0xFF, 0xFF, 0x99);
+        QTest::newRow("copyOnDoubleClickCheck")
+            << "copyOnDoubleClickCheck"
+            << "Copy to clipboard with Double click "
+            << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
+        QTest::newRow("addToPreviewCheck") << "addToPreviewCheck"
+                                           << "Add to Preview with Copy"
+                                           << "Tahoma" << 11 << false << QColor(0xFF, 0xFF, 0x00);
     }
     void headerTextsFontsAndColours() {
         QFETCH(QString, name);
@@ -183,12 +187,14 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(QColor, textColour);
         FormFixture f;
-        SafeColoursPage* page = f.form->TabSheet1;
-        QWidget* widget = name == "Label11"     ? static_cast<QWidget*>(page->Label11)
-                          : name == "CheckBox1" ? static_cast<QWidget*>(page->CheckBox1)
-                                                : static_cast<QWidget*>(page->chbAddToPreview);
-        const QString shown =
-            name == "Label11" ? page->Label11->text() : static_cast<QCheckBox*>(widget)->text();
+        SafeColoursPage* page = f.form->safeColoursTab;
+        QWidget* widget =
+            name == "selectColourHeader"       ? static_cast<QWidget*>(page->selectColourHeader)
+            : name == "copyOnDoubleClickCheck" ? static_cast<QWidget*>(page->copyOnDoubleClickCheck)
+                                               : static_cast<QWidget*>(page->addToPreviewCheck);
+        const QString shown = name == "selectColourHeader"
+                                  ? page->selectColourHeader->text()
+                                  : static_cast<QCheckBox*>(widget)->text();
         QCOMPARE(shown, text);
         QCOMPARE(widget->font().family(), family);
         QCOMPARE(widget->font().pixelSize(), pixelSize);
@@ -200,15 +206,16 @@ private slots:
 
     void tabOrderIsGridThenTheTwoBoxes() {
         FormFixture f;
-        SafeColoursPage* page = f.form->TabSheet1;
-        const QList<QWidget*> ours = {page->GridColors, page->CheckBox1, page->chbAddToPreview};
+        SafeColoursPage* page = f.form->safeColoursTab;
+        const QList<QWidget*> ours = {page->safeGrid, page->copyOnDoubleClickCheck,
+                                      page->addToPreviewCheck};
         QList<QWidget*> order;
-        QWidget* w = page->GridColors;
+        QWidget* w = page->safeGrid;
         do {
             if (ours.contains(w) && !order.contains(w))
                 order << w;
             w = w->nextInFocusChain();
-        } while (w != page->GridColors);
+        } while (w != page->safeGrid);
         QCOMPARE(order, ours);
     }
 
@@ -230,7 +237,7 @@ private slots:
         image.fill(Qt::red);
         {
             QPainter painter(&image);
-            f.form->TabSheet1->GridColorsDrawCell(painter, 0, 0, QRect(0, 0, 30, 25));
+            f.form->safeColoursTab->drawSafeCell(painter, 0, 0, QRect(0, 0, 30, 25));
         }
         const QColor red(Qt::red);
         QCOMPARE(image.pixelColor(0, 0), draws ? QColor(Qt::white) : red);
@@ -245,12 +252,12 @@ private slots:
     void aLaterShowKeepsTheGridState() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        SafeColoursPage* page = f.form->TabSheet1;
-        StringGrid* grid = page->GridColors;
+        SafeColoursPage* page = f.form->safeColoursTab;
+        StringGrid* grid = page->safeGrid;
         grid->setCurrentCell(4, 30);
         const int top = grid->topRow();
         QVERIFY(top > 0);
-        page->chbAddToPreview->setChecked(false);
+        page->addToPreviewCheck->setChecked(false);
         f.form->hide();
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -258,15 +265,15 @@ private slots:
         QCOMPARE(grid->row(), 30);
         QCOMPARE(grid->topRow(), top);
         QCOMPARE(grid->cell(4, 30), QString(chromwick::safePaletteCode(30 * 6 + 4)));
-        QVERIFY(page->CheckBox1->isChecked());
-        QVERIFY(!page->chbAddToPreview->isChecked());
+        QVERIFY(page->copyOnDoubleClickCheck->isChecked());
+        QVERIFY(!page->addToPreviewCheck->isChecked());
     }
 
     void noFocusOutlineWithoutFocus() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        StringGrid* grid = f.form->TabSheet1->GridColors;
-        f.form->TabSheet1->CheckBox1->setFocus();
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
+        f.form->safeColoursTab->copyOnDoubleClickCheck->setFocus();
         QTRY_VERIFY(!grid->hasFocus());
         const QImage image = grid->viewport()->grab().toImage();
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
@@ -295,14 +302,14 @@ private slots:
         QFETCH(QString, clipboard);
         QFETCH(QString, caption);
         FormFixture f;
-        TForm1& form = *f.form;
+        MainWindow& form = *f.form;
         form.setActivePageByCode(0);
-        SafeColoursPage* page = form.TabSheet1;
-        page->CheckBox1->setChecked(copyOnDoubleClick);
-        page->chbAddToPreview->setChecked(addToPreview);
-        doubleClickAt(page->GridColors, cellCentre(page->GridColors, 3, 4));
-        QCOMPARE(page->GridColors->col(), 3);
-        QCOMPARE(page->GridColors->row(), 4);
+        SafeColoursPage* page = form.safeColoursTab;
+        page->copyOnDoubleClickCheck->setChecked(copyOnDoubleClick);
+        page->addToPreviewCheck->setChecked(addToPreview);
+        doubleClickAt(page->safeGrid, cellCentre(page->safeGrid, 3, 4));
+        QCOMPARE(page->safeGrid->col(), 3);
+        QCOMPARE(page->safeGrid->row(), 4);
         QCOMPARE(form.previewPage()->entries(), entries);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(form.windowTitle(), caption);
@@ -311,8 +318,8 @@ private slots:
     void doubleClickRightOfTheColumnsUsesTheCurrentCell() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        SafeColoursPage* page = f.form->TabSheet1;
-        StringGrid* grid = page->GridColors;
+        SafeColoursPage* page = f.form->safeColoursTab;
+        StringGrid* grid = page->safeGrid;
         const int scrollBar = grid->width() - grid->clientWidth();
         grid->resize(700 + scrollBar, grid->height());
         page->applyColumnWidthRule();
@@ -325,7 +332,7 @@ private slots:
     void doubleClickIsOneClickThenADoubleClick() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         QSignalSpy clicks(grid, &StringGrid::clicked);
         QSignalSpy doubles(grid, &StringGrid::doubleClicked);
         doubleClickAt(grid, cellCentre(grid, 2, 3));
@@ -338,17 +345,17 @@ private slots:
     void enterAppendsWhateverTheBoxesSay() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        SafeColoursPage* page = f.form->TabSheet1;
-        page->CheckBox1->setChecked(false);
-        page->chbAddToPreview->setChecked(false);
-        page->GridColors->setFocus();
-        QTest::keyClick(page->GridColors, Qt::Key_Return);
-        QTest::keyClick(page->GridColors, Qt::Key_Return);
+        SafeColoursPage* page = f.form->safeColoursTab;
+        page->copyOnDoubleClickCheck->setChecked(false);
+        page->addToPreviewCheck->setChecked(false);
+        page->safeGrid->setFocus();
+        QTest::keyClick(page->safeGrid, Qt::Key_Return);
+        QTest::keyClick(page->safeGrid, Qt::Key_Return);
         QCOMPARE(f.form->previewPage()->entries(), QStringList({"FFFFCC", "FFFFCC"}));
         QCOMPARE(f.form->windowTitle(), QString("Chromwick"));
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
-        QTest::keyClick(page->GridColors, Qt::Key_Down);
-        QCOMPARE(page->GridColors->row(), 1);
+        QTest::keyClick(page->safeGrid, Qt::Key_Down);
+        QCOMPARE(page->safeGrid->row(), 1);
     }
 
     void tooltipOnlyOverTheCurrentCell_data() {
@@ -360,7 +367,7 @@ private slots:
         QFETCH(QPoint, otherCell);
         FormFixture f;
         f.form->setActivePageByCode(0);
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         grid->setCurrentCell(1, 1); // FFCC00
         const QPoint current = cellCentre(grid, 1, 1);
         moveMouse(grid, current);
@@ -382,8 +389,8 @@ private slots:
     void pointerWhereThereIsNoCellChangesNothing() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        SafeColoursPage* page = f.form->TabSheet1;
-        StringGrid* grid = page->GridColors;
+        SafeColoursPage* page = f.form->safeColoursTab;
+        StringGrid* grid = page->safeGrid;
         const int scrollBar = grid->width() - grid->clientWidth();
         grid->resize(700 + scrollBar, grid->height());
         page->applyColumnWidthRule();
@@ -395,7 +402,7 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         const QPoint strip(698, current.y());
         int col = 0, row = 0;
-        grid->MouseToCell(strip.x(), strip.y(), col, row);
+        grid->cellAtPoint(strip.x(), strip.y(), col, row);
         QCOMPARE(col, -1);
         moveMouse(grid, strip);
         QVERIFY(QToolTip::isVisible());
@@ -407,7 +414,7 @@ private slots:
     void cellSelectedByKeyboardShowsItsTooltipAfterTheNextMove() {
         FormFixture f;
         f.form->setActivePageByCode(0);
-        StringGrid* grid = f.form->TabSheet1->GridColors;
+        StringGrid* grid = f.form->safeColoursTab->safeGrid;
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
         const QPoint next = cellCentre(grid, 1, 0);

@@ -19,60 +19,60 @@ class SafeColoursPage;
 class PreviewPage;
 class OtherColoursPage;
 
-class TForm1 : public QWidget, public PageHost {
+class MainWindow : public QWidget, public PageHost {
     Q_OBJECT
 public:
     // The seam shows boxes and dialogs; null means Qt's own.
-    explicit TForm1(UiSeam* seam = nullptr, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(UiSeam* seam = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     static constexpr int kOuterWidth = 750;
     static constexpr int kOuterHeight = 525;
     static constexpr int kPageCount = 3;
 
     // Frame components.
-    QWidget* Panel2 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    SafeColoursPage* TabSheet1 = nullptr;
-    PreviewPage* TabSheet2 = nullptr; // builds its controls on first need: see previewPage()
-    OtherColoursPage* TabSheet3 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Copycolour1 = nullptr;
-    QAction* GetColourScreen1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* NextTab1 = nullptr;
-    QAction* about1 = nullptr;
-    QAction* Quit1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QWidget* framePanel = nullptr;
+    QTabWidget* pageTabs = nullptr;
+    SafeColoursPage* safeColoursTab = nullptr;
+    PreviewPage* previewTab = nullptr; // builds its controls on first need: see previewPage()
+    OtherColoursPage* otherColoursTab = nullptr;
+    QMenu* contextMenu = nullptr;
+    QAction* copyColoursAction = nullptr;
+    QAction* getColourFromScreenAction = nullptr;
+    QAction* menuSeparator = nullptr;
+    QAction* switchTabAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* quitAction = nullptr;
+    QTimer* titleFlashTimer = nullptr;
 
     // Run-long state.
     QString savedTitle;
     QString listSeparator;
     QString settingsFilePath;
     int captureMonitorIndex = 0;
-    int Tag = 0; // first-show flag
+    int firstShowFlag = 0; // 1 once a first show has run to its end
     // The folder the program runs from; the settings file lives there when it is writable.
     QString programFolder;
 
     // Life cycle.
-    void FormCreate();
-    void FormShow();
-    void FormResize();
-    bool FormCloseQuery();
+    void onCreate();
+    void onShow();
+    void onResize();
+    bool onCloseRequest();
 
     // Commands and handlers.
-    void Copycolour1Click();
-    void CopyStringColour(const QString& text) override;
-    void Timer1Timer();
-    void CheckBox1Click();
-    void PageControl1Change();
-    void NextTab1Click();
-    void about1Click();
-    void Quit1Click();
-    void GetColourScreen1Click();
+    void onCopyColours();
+    void copyWithTitleFlash(const QString& text) override;
+    void endTitleFlash();
+    void onCopyOnDoubleClickToggled();
+    void onPageChanged();
+    void onSwitchTab();
+    void onAbout();
+    void onQuit();
+    void onGetColourFromScreen();
 
     // The single recompute of the Preview page.
-    void UpdateExample() override;
+    void updateExample() override;
     // Appends an entry at the end of the preview list.
     void appendToPreview(const QString& entry) override;
     QString copySeparator() const override { return listSeparator; }
@@ -108,8 +108,8 @@ public:
     // "Get Colour form Screen" does after choosing it in the monitor menu.
     void captureAtFirstShow(int index) { m_captureAtFirstShow = index; }
 
-    // Timer1's enabled state: enabling it while it runs does not restart it.
-    void setTimer1Enabled(bool enabled);
+    // titleFlashTimer's enabled state: enabling it while it runs does not restart it.
+    void setTitleFlashTimerEnabled(bool enabled);
 
 signals:
     // After every recompute of the Preview page.
@@ -128,13 +128,13 @@ private:
     void createFrame();
     void createPopupMenu();
     QAction* addMenuCommand(const QString& caption, const QKeySequence& shortcut,
-                            void (TForm1::*handler)());
+                            void (MainWindow::*handler)());
     void layoutAllPages();
     void centreOnScreen();
     void fitOuterSize();
     void copyFromSafePage();
     void copyFromPreviewPage();
-    int focusedEdRSelection() const;
+    int focusedRgbFieldSelection() const;
     void copyFromOtherColoursPage();
     void readSettingsAtFirstShow();
     void writeSettingsAtClose();
@@ -155,7 +155,7 @@ private:
 };
 
 // The window's current settings, the preview list included.
-chromwick::Settings settingsOfForm(TForm1& form);
+chromwick::Settings settingsOfForm(MainWindow& form);
 
 // The one instance, set while it exists.
-extern TForm1* Form1;
+extern MainWindow* theMainWindow;
