@@ -1,48 +1,61 @@
 #include "store/linetext.h"
 
+#include "store/lineends.h"
+
+#include <algorithm>
+
 namespace chromwick {
 
 namespace {
 
-// Calls line(start, length) for every line of the bytes before the first byte 0.
-template <typename Line> void forEachLine(const QByteArray& bytes, Line&& line) {
-    const char* data = bytes.constData();
-    const qsizetype nul = bytes.indexOf('\0');
-    const qsizetype end = nul < 0 ? bytes.size() : nul;
-    qsizetype start = 0;
-    while (start < end) {
-        qsizetype stop = start;
-        while (stop < end && data[stop] != '\r' && data[stop] != '\n')
-            ++stop;
-        line(data + start, stop - start);
-        if (stop < end && data[stop] == '\r' && stop + 1 < end && data[stop + 1] == '\n')
-            ++stop;
-        start = stop + 1;
-    }
-}
-
-} // namespace
-
-QStringList readLineText(const QByteArray& bytes) {
-    QStringList lines;
-    forEachLine(bytes, [&lines](const char* text, qsizetype length) {
-        lines.append(QString::fromLatin1(text, length));
-    });
-    return lines;
-}
-
-TextList readLineTexts(const QByteArray& bytes) {
+// Counts first, then fills a list that allocates once.
+template <typename Char, typename Append>
+TextList linesOfText(const Char* data, qsizetype size, Append&& append) {
     qsizetype count = 0;
     qsizetype characters = 0;
-    forEachLine(bytes, [&](const char*, qsizetype length) {
+    forEachLine(data, size, [&](const Char*, qsizetype length) {
         ++count;
         characters += length;
     });
     TextList lines;
     lines.reserve(count, characters);
-    forEachLine(bytes,
-                [&lines](const char* text, qsizetype length) { lines.appendLatin1(text, length); });
+    forEachLine(data, size,
+                [&](const Char* text, qsizetype length) { append(lines, text, length); });
     return lines;
+}
+
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+TextList linesOfCharacters(const QString& characters) {
+    return linesOfText(reinterpret_cast<const char16_t*>(characters.constData()), characters.size(),
+                       [](TextList& lines, const char16_t* text, qsizetype length) {
+                           lines.append(QStringView(text, length));
+                       });
+}
+
+} // namespace
+
+TextList linesOf(const FileText& text) {
+    if (text.isDecoded())
+        return linesOfCharacters(text.characters);
+    // UTF-8 beyond ASCII (after a byte-order mark) is read as UTF-8, any other text as Latin-1.
+    if (text.encoding == TextEncoding::Utf8 && !isAscii(text.bytes))
+        return linesOfCharacters(QString::fromUtf8(text.bytes));
+    return linesOfText(text.bytes.constData(), text.bytes.size(),
+                       [](TextList& lines, const char* bytes, qsizetype length) {
+                           lines.appendLatin1(bytes, length);
+                       });
+}
+
+TextList readLineTexts(const QByteArray& bytes) {
+    return linesOf(fileTextOf(bytes));
+}
+
+QStringList readLineText(const QByteArray& bytes) {
+    return readLineTexts(bytes).toStringList();
 }
 
 namespace {
@@ -86,9 +99,17 @@ QByteArray writeLineText(const QStringList& lines) {
     return bytes;
 }
 
-void appendLineText(QByteArray& bytes, const TextList& lines) {
-    appendLines(bytes, lines.size(), lines.characterCount(),
+void appendLineText(QByteArray& bytes, const TextList& lines, qsizetype count) {
+    if (count < 0 || count > lines.size())
+        count = lines.size();
+    appendLines(bytes, count, lines.characterCountBefore(count),
                 [&lines](qsizetype i) { return lines.at(i); });
+}
+
+qint64 lineTextSize(const TextList& lines, qsizetype count) {
+    if (count < 0 || count > lines.size())
+        count = lines.size();
+    return lines.characterCountBefore(count) + 2 * qint64(count);
 }
 
 } // namespace chromwick

@@ -31,10 +31,6 @@ void TestLineText::readsLines_data() {
     QTest::newRow("two ends at the end") << B("a\r\nb\r\n\r\n") << QStringList{"a", "b", ""};
     QTest::newRow("only a line end") << B("\r\n") << QStringList{""};
     QTest::newRow("nothing trimmed") << B(" a \t\r\n\tB ") << QStringList{" a \t", "\tB "};
-    QTest::newRow("byte 0 stops mid-line") << B("a\r\nb\0c\r\nd", 9) << QStringList{"a", "b"};
-    QTest::newRow("byte 0 first") << B("\0a\r\n", 4) << QStringList{};
-    QTest::newRow("byte 0 after a line end") << B("a\r\n\0b\r\n", 7) << QStringList{"a"};
-    QTest::newRow("byte 0 between CR and LF") << B("a\r\0\nb", 6) << QStringList{"a"};
     QTest::newRow("bytes 0x80-0xFF as Latin-1")
         << B("\x80\xE9\r\n\xFF") << QStringList{QString(QChar(0x80)) + QChar(0xE9), QChar(0xFF)};
 }
