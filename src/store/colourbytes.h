@@ -4,6 +4,7 @@
 #include "colour/webcolour.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace chromwick {
 
@@ -38,10 +39,37 @@ inline char* putWebCode(char* out, ColorValue colour) {
     return out;
 }
 
-inline char* putText(char* out, const char* text) {
-    while (*text != '\0')
-        *out++ = *text++;
-    return out;
+// Writes a text known when compiling, without its closing NUL.
+template <std::size_t N> char* putText(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
 }
+
+// The decimal digits of 1, 2, 3 and on, one number after the other, each made from the one
+// before without a division.
+class DecimalCounter {
+public:
+    // Moves on to the next number.
+    void next() {
+        int at = m_length - 1;
+        while (at >= 0 && m_digits[at] == '9')
+            m_digits[at--] = '0';
+        if (at >= 0) {
+            ++m_digits[at];
+            return;
+        }
+        std::memmove(m_digits + 1, m_digits, std::size_t(m_length));
+        m_digits[0] = '1';
+        ++m_length;
+    }
+    char* put(char* out) const {
+        std::memcpy(out, m_digits, std::size_t(m_length));
+        return out + m_length;
+    }
+
+private:
+    char m_digits[24] = {'0'};
+    int m_length = 1;
+};
 
 } // namespace chromwick

@@ -10,10 +10,9 @@ TextList readColourListFile(const QString& path, qint64 limit) {
 }
 
 void writeColourListFile(const QString& path, const TextList& entries, qint64 limit) {
-    checkWriteSize(path, lineTextSize(entries), limit);
-    QByteArray bytes;
-    appendLineText(bytes, entries);
-    writeFileAtomically(path, bytes, limit);
+    writeFileInBlocks(
+        path, lineTextSize(entries), [&entries](BlockWriter& out) { writeLineText(entries, out); },
+        limit);
 }
 
 } // namespace chromwick

@@ -1,6 +1,7 @@
 #include "store/csspalette.h"
 
 #include "colour/webcolour.h"
+#include "store/blockwriter.h"
 #include "store/colourbytes.h"
 #include "store/palettesyntaxerror.h"
 #include "store/showninput.h"
@@ -185,18 +186,23 @@ qint64 cssPaletteSize(const TextList& entries) {
     return size;
 }
 
-QByteArray writeCssPalette(const TextList& entries) {
-    QByteArray bytes(qsizetype(cssPaletteSize(entries)), Qt::Uninitialized);
-    char* out = putText(bytes.data(), kRuleStart);
+void writeCssPalette(const TextList& entries, BlockWriter& out) {
+    out.write(kRuleStart, sizeof kRuleStart - 1);
+    DecimalCounter number;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        out = putText(out, kPropertyStart);
-        out = putDecimal(out, std::uint64_t(i + 1));
-        out = putText(out, kPropertyValue);
-        out = putWebCode(out, colourFromWebCode(entries.at(i)));
-        out = putText(out, kPropertyEnd);
+        number.next();
+        char* at = out.room(kPropertySize + 20);
+        at = putText(at, kPropertyStart);
+        at = number.put(at);
+        at = putText(at, kPropertyValue);
+        at = putWebCode(at, colourFromWebCode(entries.at(i)));
+        out.wrote(putText(at, kPropertyEnd));
     }
-    putText(out, kRuleEnd);
-    return bytes;
+    out.write(kRuleEnd, sizeof kRuleEnd - 1);
+}
+
+QByteArray writeCssPalette(const TextList& entries) {
+    return bytesOf([&entries](BlockWriter& out) { writeCssPalette(entries, out); });
 }
 
 TextList readCssPalette(const QByteArray& bytes) {

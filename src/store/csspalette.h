@@ -6,9 +6,13 @@
 
 namespace chromwick {
 
+class BlockWriter;
+
 // ":root {", one "  --colour-N: #RRGGBB;" line per entry (N from 1), "}", LF line ends. Each
 // entry is written as the colour it shows (the lenient reading of its text).
 QByteArray writeCssPalette(const TextList& entries);
+// The same bytes, handed on block by block.
+void writeCssPalette(const TextList& entries, BlockWriter& out);
 // The size of what writeCssPalette gives, worked out without making it.
 qint64 cssPaletteSize(const TextList& entries);
 

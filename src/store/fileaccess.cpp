@@ -216,8 +216,11 @@ void checkWriteSize(const QString& path, qint64 size, qint64 limit) {
                             .arg(sizeText(size), sizeText(limit)));
 }
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes, qint64 limit) {
-    checkWriteSize(path, bytes.size(), limit);
+namespace {
+
+// Replaces the file through a save file that `fill` writes, false when a write failed. An
+// exception out of `fill` leaves the previous file as it was.
+void replaceFile(const QString& path, const std::function<bool(QSaveFile&)>& fill) {
     QSaveFile file(writeTargetOf(path));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
@@ -225,8 +228,32 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, qint64 li
     errno = 0;
     // The save file buffers: only flush() tells whether the bytes reached the disk, and
     // commit() would otherwise rename a truncated file over the previous one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!fill(file) || !file.flush() || !file.commit())
         throw fileError("write", path, reasonOf(file));
+}
+
+} // namespace
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes, qint64 limit) {
+    checkWriteSize(path, bytes.size(), limit);
+    replaceFile(path, [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
+}
+
+void writeFileInBlocks(const QString& path, qint64 size,
+                       const std::function<void(BlockWriter&)>& write, qint64 limit) {
+    checkWriteSize(path, size, limit);
+    replaceFile(path, [&](QSaveFile& file) {
+        qint64 written = 0;
+        bool ok = true;
+        BlockWriter out([&](const char* bytes, qsizetype count) {
+            written += count;
+            checkWriteSize(path, written, limit);
+            ok = ok && file.write(bytes, count) == count;
+        });
+        write(out);
+        out.flush();
+        return ok;
+    });
 }
 
 void copyFile(const QString& from, const QString& to) {

@@ -6,11 +6,13 @@
 // Reading follows it; writing follows it when that end is a regular file or does not exist yet
 // (the file is then created there, if its folder allows it). Anything else at the path or at the
 // end of its links (a folder, a device, a FIFO, a socket) is neither read nor written.
+#include "store/blockwriter.h"
 #include "store/lineerror.h"
 #include "store/storeerror.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <utility>
 
 namespace chromwick {
@@ -52,9 +54,14 @@ auto readFileWith(const QString& path, Read&& read, qint64 limit = kMaxReadBytes
 // file it would refuse to read.
 void writeFileAtomically(const QString& path, const QByteArray& bytes,
                          qint64 limit = kMaxReadBytes);
-// Throws the StoreError writeFileAtomically throws for `size` bytes above `limit`, before
-// anything is made: the writers of long lists call it with the size they worked out.
+// Throws the StoreError writeFileAtomically throws for `size` bytes above `limit`.
 void checkWriteSize(const QString& path, qint64 size, qint64 limit = kMaxReadBytes);
+// The same for a file made block by block, so that a long list's file is never whole in
+// memory: `size`, worked out beforehand, is checked before anything is made, and the bytes
+// `write` hands its writer are checked again as they come.
+void writeFileInBlocks(const QString& path, qint64 size,
+                       const std::function<void(BlockWriter&)>& write,
+                       qint64 limit = kMaxReadBytes);
 
 // Copies a regular file, whatever its size, as writeFileAtomically writes: the backup of a
 // file that could not be read. Throws StoreError as readFileBytes (but for the size) and

@@ -1,6 +1,7 @@
 #include "store/gimppalette.h"
 
 #include "colour/webcolour.h"
+#include "store/blockwriter.h"
 #include "store/colourbytes.h"
 #include "store/lineends.h"
 #include "store/palettesyntaxerror.h"
@@ -106,14 +107,16 @@ qint64 gimpPaletteSize(const TextList& entries, const QString& name) {
     return size;
 }
 
-QByteArray writeGimpPalette(const TextList& entries, const QString& name) {
-    QByteArray bytes = headerOf(name);
-    const qsizetype start = bytes.size();
-    bytes.resize(qsizetype(gimpPaletteSize(entries, name)));
-    char* out = bytes.data() + start;
+void writeGimpPalette(const TextList& entries, const QString& name, BlockWriter& out) {
+    const QByteArray header = headerOf(name);
+    out.write(header.constData(), header.size());
+    constexpr qsizetype kMostLine = 20; // "255 255 255\t#FFFFFF\n"
     for (qsizetype i = 0; i < entries.size(); ++i)
-        out = putColourLine(out, colourFromWebCode(entries.at(i)));
-    return bytes;
+        out.wrote(putColourLine(out.room(kMostLine), colourFromWebCode(entries.at(i))));
+}
+
+QByteArray writeGimpPalette(const TextList& entries, const QString& name) {
+    return bytesOf([&](BlockWriter& out) { writeGimpPalette(entries, name, out); });
 }
 
 TextList readGimpPalette(const QByteArray& bytes) {

@@ -7,9 +7,13 @@
 
 namespace chromwick {
 
+class BlockWriter;
+
 // "GIMP Palette", "Name: <name>", "Columns: 1", then "R G B<TAB>#RRGGBB" per entry, LF line
 // ends, UTF-8. Each entry is written as the colour it shows (the lenient reading of its text).
 QByteArray writeGimpPalette(const TextList& entries, const QString& name);
+// The same bytes, handed on block by block.
+void writeGimpPalette(const TextList& entries, const QString& name, BlockWriter& out);
 // The size of what writeGimpPalette gives, worked out without making it.
 qint64 gimpPaletteSize(const TextList& entries, const QString& name);
 

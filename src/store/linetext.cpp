@@ -1,5 +1,6 @@
 #include "store/linetext.h"
 
+#include "store/blockwriter.h"
 #include "store/lineends.h"
 
 #include <algorithm>
@@ -60,16 +61,22 @@ QStringList readLineText(const QByteArray& bytes) {
 
 namespace {
 
-// Writes one line and its CR LF at `out`, at most two bytes more than the line has
-// characters; returns the end of what it wrote.
-char* putLine(char* out, QStringView line) {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+// Writes the characters at `out`, one byte each at most; returns the end of what it wrote.
+char* putLatin1(char* out, QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         // One '?' per character that Latin-1 cannot hold, surrogate pairs included.
-        if (c.isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
         *out++ = c.unicode() <= 0xFF ? char(c.unicode()) : '?';
     }
+    return out;
+}
+
+// Writes one line and its CR LF at `out`, at most two bytes more than the line has
+// characters; returns the end of what it wrote.
+char* putLine(char* out, QStringView line) {
+    out = putLatin1(out, line);
     *out++ = '\r';
     *out++ = '\n';
     return out;
@@ -104,6 +111,24 @@ void appendLineText(QByteArray& bytes, const TextList& lines, qsizetype count) {
         count = lines.size();
     appendLines(bytes, count, lines.characterCountBefore(count),
                 [&lines](qsizetype i) { return lines.at(i); });
+}
+
+void writeLineText(const TextList& lines, BlockWriter& out) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines.at(i);
+        // A line longer than a block goes in pieces, never splitting a surrogate pair, and its
+        // end with the last.
+        qsizetype start = 0;
+        constexpr qsizetype kPiece = BlockWriter::kBlockSize / 2;
+        while (line.size() - start > kPiece) {
+            qsizetype stop = start + kPiece;
+            if (line[stop - 1].isHighSurrogate())
+                --stop;
+            out.wrote(putLatin1(out.room(stop - start), line.mid(start, stop - start)));
+            start = stop;
+        }
+        out.wrote(putLine(out.room(line.size() - start + 2), line.mid(start)));
+    }
 }
 
 qint64 lineTextSize(const TextList& lines, qsizetype count) {

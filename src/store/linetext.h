@@ -10,6 +10,8 @@
 
 namespace chromwick {
 
+class BlockWriter;
+
 // Splits at CR LF, lone CR or lone LF; a last line without an end counts. Throws LineError
 // for what fileTextOf refuses (a NUL, a sequence the encoding does not allow). Linear in the
 // length of the bytes; 8-bit text is read without a copy of the bytes.
@@ -25,6 +27,8 @@ QByteArray writeLineText(const QStringList& lines);
 // Appends the first `count` lines of packed texts (all when negative) in the same form, making
 // room for all of them at once.
 void appendLineText(QByteArray& bytes, const TextList& lines, qsizetype count = -1);
+// All the lines in the same form, handed on block by block.
+void writeLineText(const TextList& lines, BlockWriter& out);
 // The most bytes the first `count` lines take in this form (exactly that unless a line holds a
 // surrogate pair); all of them when count is negative.
 qint64 lineTextSize(const TextList& lines, qsizetype count = -1);

@@ -64,13 +64,15 @@ void writePaletteFile(const QString& path, PaletteFormat format, const TextList&
     switch (format) {
     case PaletteFormat::Gimp: {
         const QString name = QFileInfo(path).completeBaseName();
-        checkWriteSize(path, gimpPaletteSize(entries, name), limit);
-        writeFileAtomically(path, writeGimpPalette(entries, name), limit);
+        writeFileInBlocks(
+            path, gimpPaletteSize(entries, name),
+            [&](BlockWriter& out) { writeGimpPalette(entries, name, out); }, limit);
         return;
     }
     case PaletteFormat::Css:
-        checkWriteSize(path, cssPaletteSize(entries), limit);
-        writeFileAtomically(path, writeCssPalette(entries), limit);
+        writeFileInBlocks(
+            path, cssPaletteSize(entries),
+            [&entries](BlockWriter& out) { writeCssPalette(entries, out); }, limit);
         return;
     case PaletteFormat::ColourList:
         break;

@@ -174,6 +174,17 @@ private slots:
         QCOMPARE(contentOf(path), QByteArray("before\r\n"));
         writeFileAtomically(path, QByteArray(10, 'x'), 10);
         QCOMPARE(readFileBytes(path, 10), QByteArray(10, 'x'));
+        // Made block by block, the bytes are counted as they come, whatever size was foretold.
+        const auto twelve = [](BlockWriter& out) { out.write("123456789012", 12); };
+        QVERIFY(storeErrorOf([&] { writeFileInBlocks(path, 12, twelve, 10); })
+                    .endsWith("It would be 12 bytes, more than the 10 bytes the program reads "
+                              "back."));
+        QVERIFY(storeErrorOf([&] { writeFileInBlocks(path, 9, twelve, 10); })
+                    .endsWith("It would be 12 bytes, more than the 10 bytes the program reads "
+                              "back."));
+        QCOMPARE(contentOf(path), QByteArray(10, 'x'));
+        writeFileInBlocks(path, 12, twelve, 12);
+        QCOMPARE(contentOf(path), QByteArray("123456789012"));
         QCOMPARE(storeErrorOf([&] { readFileBytes(path, 9); }),
                  QStringLiteral("Cannot open file \"%1\". The file is larger than the limit of 9 "
                                 "bytes.")

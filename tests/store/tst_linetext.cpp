@@ -1,3 +1,4 @@
+#include "store/blockwriter.h"
 #include "store/linetext.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ private slots:
     void writesLines();
     void appendsPackedLines_data() { writesLines_data(); }
     void appendsPackedLines();
+    void writesInBlocksAsInOne();
 };
 
 void TestLineText::readsLines_data() {
@@ -76,6 +78,19 @@ void TestLineText::appendsPackedLines() {
     QByteArray alone;
     appendLineText(alone, TextList(lines));
     QCOMPARE(alone, bytes);
+}
+
+// Written block by block, long lines and all, the bytes are those written in one piece; a
+// surrogate pair on the edge of a block still gives one '?'.
+void TestLineText::writesInBlocksAsInOne() {
+    const qsizetype piece = BlockWriter::kBlockSize / 2;
+    QString straddling(piece - 1, u'a');
+    straddling += QString::fromUtf8("\U0001F600") + QString(piece, u'b');
+    const TextList lines(QStringList{"FF0000", straddling, "", QString(3 * piece + 7, u'c')});
+    QByteArray whole;
+    appendLineText(whole, lines);
+    QCOMPARE(bytesOf([&lines](BlockWriter& out) { writeLineText(lines, out); }), whole);
+    QCOMPARE(whole.count('?'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLineText)
