@@ -6,7 +6,7 @@
 // starts from, is a few MiB of both figures).
 // Cases:
 //   25 MB of empty lines (LF): 25 million entries, each a colour as in the window;
-//     to .colours (50 MB with CR LF) and to .css (refused: some 780 MB, more than is read back)
+//     to .colours (50 MB with CR LF) and to .css (refused: 704.6 MiB, more than is read back)
 //   the largest colour list the program reads: 256 MiB of web codes with CR LF
 //     (33,554,432 entries), to .colours (the same 256 MiB)
 //   the largest colour list whose CSS is read back: to .css (256 MiB at most)
