@@ -127,6 +127,18 @@ LineError decodingError(const QString& decoded, const QString& reason) {
     return LineError(lineOfCharacter(decoded, decoded.size()), reason);
 }
 
+LineError unpairedSurrogate(const QString& decoded, const QString& encoding) {
+    return decodingError(
+        decoded, QStringLiteral("This line is not valid %1: a surrogate stands without its pair.")
+                     .arg(encoding));
+}
+
+LineError cutShort(const QString& decoded, const QString& encoding) {
+    return decodingError(
+        decoded,
+        QStringLiteral("The file is %1 and ends in the middle of a character.").arg(encoding));
+}
+
 std::uint32_t unitAt(const QByteArray& bytes, qsizetype at, int size, bool bigEndian) {
     std::uint32_t unit = 0;
     for (int k = 0; k < size; ++k) {
@@ -146,19 +158,13 @@ QString decodeUtf16(const QByteArray& bytes, qsizetype start, TextEncoding encod
         const auto unit = char16_t(unitAt(bytes, at, 2, bigEndian));
         const bool follows = !text.isEmpty() && text.back().isHighSurrogate();
         if (QChar::isLowSurrogate(unit) != follows)
-            throw decodingError(text, QStringLiteral("This line is not valid %1: a surrogate "
-                                                     "stands without its pair.")
-                                          .arg(name));
+            throw unpairedSurrogate(text, name);
         text.append(QChar(unit));
     }
     if (!text.isEmpty() && text.back().isHighSurrogate())
-        throw decodingError(text, QStringLiteral("This line is not valid %1: a surrogate "
-                                                 "stands without its pair.")
-                                      .arg(name));
+        throw unpairedSurrogate(text, name);
     if (at != bytes.size())
-        throw decodingError(
-            text,
-            QStringLiteral("The file is %1 and ends in the middle of a character.").arg(name));
+        throw cutShort(text, name);
     return text;
 }
 
@@ -183,9 +189,7 @@ QString decodeUtf32(const QByteArray& bytes, qsizetype start, TextEncoding encod
         }
     }
     if (at != bytes.size())
-        throw decodingError(
-            text,
-            QStringLiteral("The file is %1 and ends in the middle of a character.").arg(name));
+        throw cutShort(text, name);
     return text;
 }
 
