@@ -49,10 +49,11 @@ ColorValue colourOfLine(QLatin1String line, int lineNumber) {
     for (int& channel : channels) {
         const std::optional<int> value = channelAt(line, at);
         if (!value)
-            throw PaletteSyntaxError(lineNumber,
-                                     QStringLiteral("\"%1\" is not a colour: red, green and blue "
-                                                    "from 0 to 255 expected.")
-                                         .arg(shownInput(QString(line).trimmed())));
+            throw PaletteSyntaxError(
+                lineNumber,
+                QStringLiteral("\"%1\" is not a colour: red, green and blue "
+                               "from 0 to 255 expected.")
+                    .arg(shownInput(QString::fromUtf8(line.data(), line.size()).trimmed())));
         channel = *value;
     }
     return makeColor(channels[0], channels[1], channels[2]);

@@ -208,8 +208,16 @@ void TestPalettes::malformedFilesNameTheLine() {
     }
 }
 
-// However long the offending text, the message holds its first 100 characters and "…".
+// However long the offending text, the message holds its first 100 characters and "…"; a
+// GIMP palette's line is shown as the UTF-8 it is.
 void TestPalettes::echoedInputIsCut() {
+    try {
+        readGimpPalette("GIMP Palette\n1 2\tGr\xC3\xBCn\n");
+        QFAIL("read");
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.reason(), QString::fromUtf8("\"1 2\tGr\u00FCn\" is not a colour: red, green "
+                                                   "and blue from 0 to 255 expected."));
+    }
     const QString cut = QString(100, u'9') + QChar(0x2026);
     try {
         readGimpPalette("GIMP Palette\n" + QByteArray(50'000, '9') + "\n");
