@@ -65,10 +65,11 @@ namespace {
 char* putLatin1(char* out, QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        // One '?' per character that Latin-1 cannot hold, surrogate pairs included.
+        // One '?' per character that Latin-1 cannot hold, surrogate pairs included, and for a
+        // NUL, which no file the program reads may hold.
         if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        *out++ = c.unicode() <= 0xFF ? char(c.unicode()) : '?';
+        *out++ = c.unicode() <= 0xFF && c.unicode() != 0 ? char(c.unicode()) : '?';
     }
     return out;
 }

@@ -22,7 +22,7 @@ QStringList readLineText(const QByteArray& bytes);
 TextList linesOf(const FileText& text);
 
 // Every line followed by CR LF; an empty list gives no bytes. A character beyond Latin-1 is
-// written as '?' (one for a surrogate pair).
+// written as '?' (one for a surrogate pair), and so is a NUL: the reader refuses NULs.
 QByteArray writeLineText(const QStringList& lines);
 // Appends the first `count` lines of packed texts (all when negative) in the same form, making
 // room for all of them at once.

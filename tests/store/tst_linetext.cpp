@@ -55,6 +55,9 @@ void TestLineText::writesLines_data() {
         << QStringList{"336699", "", "FFFFFF"} << QByteArray("336699\r\n\r\nFFFFFF\r\n") << true;
     QTest::newRow("Latin-1 bytes")
         << QStringList{QString(QChar(0xE9)) + QChar(0xFF)} << QByteArray("\xE9\xFF\r\n") << true;
+    // The program never writes a file it would refuse to read.
+    QTest::newRow("a NUL as '?'") << QStringList{QString("a") + QChar(0) + "b"}
+                                  << QByteArray("a?b\r\n") << false;
     QTest::newRow("beyond Latin-1 one '?' per character")
         << QStringList{QString::fromUtf8("a\u4e2d\U0001F600b")} << QByteArray("a??b\r\n") << false;
 }
