@@ -1,5 +1,6 @@
 #include "store/integertext.h"
 
+#include "store/showninput.h"
 #include "store/storeerror.h"
 
 #include <limits>
@@ -20,17 +21,12 @@ int digitValue(QChar c, int base) {
     return value < base ? value : -1;
 }
 
-QString shownText(const QString& text) {
-    if (text.size() <= kMaxShownCharacters)
-        return text;
-    return text.left(kMaxShownCharacters) + QChar(0x2026); // "…"
-}
-
 } // namespace
 
 int integerFromText(const QString& text) {
     const auto invalid = [&text] {
-        return StoreError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
+        return StoreError(
+            QStringLiteral("'%1' is not a valid integer value").arg(shownInput(text)));
     };
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -1,15 +1,14 @@
 #pragma once
+#include "store/showninput.h"
+
 #include <QString>
 
 namespace chromwick {
 
-// The most of an offending text an error message shows.
-inline constexpr qsizetype kMaxShownCharacters = 100;
-
 // Optional leading blanks, optional sign, then decimal digits or hexadecimal digits after
 // "$", "x" or "0x"; nothing may follow. Throws StoreError
-// "'<text>' is not a valid integer value" otherwise, the text cut after its first
-// kMaxShownCharacters characters and "…". Linear in the length of the text.
+// "'<text>' is not a valid integer value" otherwise, the text cut as shownInput cuts it.
+// Linear in the length of the text.
 int integerFromText(const QString& text);
 
 } // namespace chromwick

@@ -1,6 +1,7 @@
 #include "app/frame/cliarguments.h"
 
 #include "colour/checkcode.h"
+#include "store/showninput.h"
 
 #include <QDir>
 
@@ -24,13 +25,15 @@ CliArguments::CliArguments(const QStringList& arguments, const CliOptionNames& n
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? argument.left(equals) : argument;
         if (!names.withValues.contains(name))
-            throw CliUsageError(QStringLiteral("unknown option '%1'").arg(argument));
+            throw CliUsageError(
+                QStringLiteral("unknown option '%1'").arg(chromwick::shownInput(argument)));
         if (equals > 0) {
             m_values.insert(name, argument.mid(equals + 1));
             continue;
         }
         if (i + 1 >= arguments.size())
-            throw CliUsageError(QStringLiteral("option '%1' needs a value").arg(argument));
+            throw CliUsageError(
+                QStringLiteral("option '%1' needs a value").arg(chromwick::shownInput(argument)));
         m_values.insert(name, arguments.at(++i));
     }
 }
@@ -38,8 +41,8 @@ CliArguments::CliArguments(const QStringList& arguments, const CliOptionNames& n
 QString cliColourCode(const QString& argument) {
     const std::optional<QString> code = chromwick::checkCodeOf(argument.toUpper());
     if (!code)
-        throw CliInputError(
-            QStringLiteral("'%1' is not a colour code: RRGGBB or #RRGGBB expected").arg(argument));
+        throw CliInputError(QStringLiteral("'%1' is not a colour code: RRGGBB or #RRGGBB expected")
+                                .arg(chromwick::shownInput(argument)));
     return *code;
 }
 

@@ -2,6 +2,7 @@
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "store/palettefile.h"
+#include "store/showninput.h"
 
 #include <QTextStream>
 
@@ -11,11 +12,14 @@ chromwick::PaletteFormat formatOf(const QString& name) {
     if (const std::optional<chromwick::PaletteFormat> format = chromwick::paletteFormatOfName(name))
         return *format;
     throw CliUsageError(
-        QStringLiteral("'%1': the format follows the extension: .colours, .gpl or .css").arg(name));
+        QStringLiteral("'%1': the format follows the extension: .colours, .gpl or .css")
+            .arg(chromwick::shownInput(name, chromwick::kMaxShownPathCharacters)));
 }
 
 } // namespace
 
+// The list is read packed, as the window's list keeps it, and the output is refused before it
+// is made when it would be larger than the program reads back.
 void cliConvert(const QStringList& arguments, QTextStream&) {
     const CliArguments args(arguments, {});
     if (args.operands.size() != 2)
@@ -24,6 +28,6 @@ void cliConvert(const QStringList& arguments, QTextStream&) {
     const QString& out = args.operands.at(1);
     const chromwick::PaletteFormat inFormat = formatOf(in);
     const chromwick::PaletteFormat outFormat = formatOf(out);
-    const QStringList entries = chromwick::readPaletteFile(cliFilePath(in), inFormat);
+    const chromwick::TextList entries = chromwick::readPaletteFile(cliFilePath(in), inFormat);
     chromwick::writePaletteFile(cliFilePath(out), outFormat, entries);
 }

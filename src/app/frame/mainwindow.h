@@ -2,6 +2,7 @@
 // The main window: frame, context menu commands, title flash and the window's life cycle.
 #include "app/pages/pagehost.h"
 #include "appversion.h"
+#include "store/fileaccess.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,6 +54,8 @@ public:
     int firstShowFlag = 0; // 1 once a first show has run to its end
     // The folder the program runs from; the settings file lives there when it is writable.
     QString programFolder;
+    // The largest settings file the window reads and writes; tests lower it.
+    qint64 settingsFileLimit = chromwick::kMaxReadBytes;
 
     // Life cycle.
     void onCreate();
@@ -139,6 +142,8 @@ private:
     void readSettingsAtFirstShow();
     void writeSettingsAtClose();
     void keepUnreadableSettingsFile();
+    QString keepUnreadableSettingsFileAtStart();
+    void tellOfDroppedEntries(qsizetype kept, qsizetype dropped);
     void connectFrameCommandsOfPages();
     void runCaptureOfCommandLine();
 
