@@ -14,7 +14,11 @@
 #   - no stored answer, GNOME asks, "Allow" chosen after 40 s: GNOME's portal has dropped the
 #     request by then; "Try Again" asks once more, and "Allow" gives the picture.
 #
-# Usage: screen_picker.sh CAPTURE_PROBE WAYLAND_PATTERN GNOME_REMOTE_KEYS
+#   - "chromwick --capture=2" shows monitor 2's picture in its window, one picture pixel per
+#     screen pixel (seen in a picture of monitor 1, where GNOME places the window), leaves no
+#     picture behind and prints no warning of Qt's platform.
+#
+# Usage: screen_picker.sh CAPTURE_PROBE WAYLAND_PATTERN GNOME_REMOTE_KEYS CHROMWICK
 # As root the session runs as the user nobody. GNOME Shell needs a system bus; a second
 # session bus stands in for it. Every process started here is ended by its pid.
 # Exit code 77: a needed program is not installed.
@@ -24,6 +28,7 @@ if [ "${1:-}" != "--in-session" ]; then
     probe=$1
     pattern=$2
     keys=$3
+    program=$4
     for tool in gnome-shell pipewire dbus-launch dbus-daemon dbus-send gdbus gsettings \
         dbus-update-activation-environment setpriv; do
         if ! command -v "$tool" >/dev/null; then
@@ -47,6 +52,7 @@ if [ "${1:-}" != "--in-session" ]; then
     cp "$probe" "$work/capture_probe"
     cp "$pattern" "$work/wayland_pattern"
     cp "$keys" "$work/gnome_remote_keys"
+    cp "$program" "$work/chromwick"
     cp "$0" "$work/session.sh"
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
@@ -256,10 +262,38 @@ check_refusals() {
         "$(tail -n 1 "$work/answer.txt"), exact; the store holds \"$(stored_answer)\""
 }
 
+# The window's screenshot area, where GNOME centres the window on monitor 1; the picture
+# must fill it 1:1 (output 2's pattern at one offset over all of it).
+check_program() {
+    "$work/chromwick" --capture=2 >"$work/chromwick.log" 2>&1 &
+    local app=$! shown=""
+    pids+=("$app")
+    # The portal takes one request at a time: a picture asked for while the program's own
+    # request is open may never come, so each try has a short limit.
+    for _ in $(seq 15); do
+        sleep 2
+        kill -0 "$app" 2>/dev/null || fail "the program ended"
+        timeout 10 "$work/capture_probe" capture 1 "$work/shot.png" >/dev/null 2>&1 || continue
+        result=$("$work/wayland_pattern" check "$work/shot.png" 2 290 270 940 570) || continue
+        shown=$result
+        break
+    done
+    kill "$app"
+    wait "$app" 2>/dev/null
+    [ -n "$shown" ] || fail "the picture of monitor 2 did not appear 1:1 in the window: $result"
+    no_picture_left || fail "the program left the portal's picture behind"
+    if grep -q "qt.qpa" "$work/chromwick.log"; then
+        fail "Qt's platform warned: $(grep "qt.qpa" "$work/chromwick.log" | head -n 3)"
+    fi
+    echo "chromwick --capture=2 at scale 2: monitor 2's picture 1:1 in the window ($shown)," \
+        "no picture left behind"
+}
+
 start_session
 arrange 1.0
 check_granted 1
 arrange 2.0
 check_granted 2
+check_program
 check_refusals
 echo "PASS: GNOME Shell, scales 1 and 2: exact pixels, nothing left behind, refusals told and undone"
