@@ -1,5 +1,6 @@
 #include "app/capture/waylanddesktop.h"
 
+#include "app/capture/picturemapping.h"
 #include "app/capture/waylandprotocols.h"
 
 #include <QElapsedTimer>
@@ -56,17 +57,6 @@ QTransform shownAs(int32_t transform) {
     if (transform >= WL_OUTPUT_TRANSFORM_FLIPPED)
         turn = QTransform::fromScale(-1, 1) * turn;
     return turn;
-}
-
-struct Mapping {
-    void* address = nullptr;
-    std::size_t bytes = 0;
-};
-
-void unmapPicture(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->address, mapping->bytes);
-    delete mapping;
 }
 
 } // namespace
@@ -342,7 +332,7 @@ QImage sharedPicture(wl_shm* shm, const Frame& frame, QImage::Format format, wl_
     wl_shm_pool_destroy(pool);
     close(descriptor);
     return QImage(static_cast<uchar*>(memory), frame.size.width(), frame.size.height(),
-                  qsizetype(frame.stride), format, unmapPicture, new Mapping{memory, bytes});
+                  qsizetype(frame.stride), format, unmapPicture, new PictureMapping{memory, bytes});
 }
 
 } // namespace
