@@ -54,6 +54,7 @@ if [ "${1:-}" != "--in-session" ]; then
     cp "$keys" "$work/gnome_remote_keys"
     cp "$program" "$work/chromwick"
     cp "$0" "$work/session.sh"
+    cp "$(dirname "$0")/../wayland/session_common.sh" "$work/session_common.sh"
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
         chown -R nobody:nogroup "$work"
@@ -73,30 +74,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland
 export QT_QPA_PLATFORM=wayland
 
-pids=()
+. "$work/session_common.sh"
 end_session() {
-    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        # The portals and services the bus started: it knows their pids.
-        for name in org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.gnome \
-            org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
-            org.freedesktop.portal.Documents ca.desrt.dconf org.a11y.atspi.Registry org.a11y.Bus; do
-            pid=$(timeout 5 dbus-send --session --print-reply=literal \
-                --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID \
-                "string:$name" 2>/dev/null | awk '{print $2}')
-            [ -n "$pid" ] && pids+=("$pid")
-        done
-    fi
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null
-    done
-    pids=()
+    end_processes org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.gnome \
+        org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
+        org.freedesktop.portal.Documents ca.desrt.dconf org.a11y.atspi.Registry org.a11y.Bus
 }
 trap end_session EXIT
 fail() {
@@ -105,15 +87,6 @@ fail() {
         [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -n 20 "$work/$log.log"; }
     done
     exit 1
-}
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 store() {

@@ -51,6 +51,7 @@ if [ "${1:-}" != "--in-session" ]; then
     cp "$probe" "$work/capture_probe"
     [ -n "$bench" ] && cp "$bench" "$work/bench"
     cp "$0" "$work/session.sh"
+    cp "$(dirname "$0")/session_common.sh" "$work/session_common.sh"
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
         chown -R nobody:nogroup "$work"
@@ -68,30 +69,11 @@ export HOME=$work/home
 mkdir -p "$HOME"
 export XDG_CURRENT_DESKTOP=sway:GNOME # wlr gives Screenshot, gtk the Access part
 
-pids=()
-# Ends the session's processes, the portals (started by the bus: it knows their pids) first.
+. "$work/session_common.sh"
 end_session() {
-    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        for name in org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr \
-            org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
-            org.freedesktop.portal.Documents; do
-            pid=$(timeout 5 dbus-send --session --print-reply=literal \
-                --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID \
-                "string:$name" 2>/dev/null | awk '{print $2}')
-            [ -n "$pid" ] && pids+=("$pid")
-        done
-    fi
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null
-    done
-    pids=()
+    end_processes org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr \
+        org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
+        org.freedesktop.portal.Documents
     # sway would make its socket where SWAYSOCK says.
     unset DBUS_SESSION_BUS_ADDRESS SWAYSOCK WAYLAND_DISPLAY DISPLAY
 }
@@ -102,16 +84,6 @@ fail() {
         [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -n 20 "$work/$log.log"; }
     done
     exit 1
-}
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # One session: output 1 is 1280 x 720 at scale 1; output 2, right of it, has mode $1 and
