@@ -40,6 +40,10 @@ public:
     void messageBox(QWidget*, BoxKind, const QString&, const QString& text) override {
         qFatal("unexpected box: %s", qPrintable(text));
     }
+    bool messageBoxWithAction(QWidget*, BoxKind, const QString&, const QString& text,
+                              const QString&) override {
+        qFatal("unexpected box: %s", qPrintable(text));
+    }
     QString openFileName(QWidget*, const QString&, const QString&, QString*) override {
         return m_path;
     }

@@ -1,10 +1,14 @@
 // The screen picker's capture on a Wayland session, as the user waits for it: from "Get Colour
-// from Screen" to the picture shown (event loop drained), and the desktop portal's part of it
-// (request to monitor picture), each beside grim taking the same screenshot alone on the same
-// session. Run it inside a Wayland session, e.g. the headless one of the Wayland test (one line):
+// from Screen" to the picture shown (event loop drained); and its capture alone (request to
+// monitor picture), through the compositor's copy where it offers one and through the desktop
+// portal; each beside grim taking the same screenshot alone on the same session. Run it inside
+// a Wayland session, e.g. the headless one of the Wayland test (one line):
 //   bash tests/wayland/screen_picker.sh build/src/app/chromwick
-//        build/tests/wayland/wayland_pattern build/bench/wayland_capture_bench
+//        build/tests/wayland/wayland_pattern build/tests/wayland/capture_probe
+//        build/bench/wayland_capture_bench
 #include "app/capture/monitorcapture.h"
+#include "app/capture/sessioncapture.h"
+#include "app/capture/waylandcapture.h"
 #include "app/frame/mainwindow.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/othercolours/screenpicker.h"
@@ -71,29 +75,45 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     ScreenPicker* picker = form.otherColoursTab->picker;
-    DesktopCapture* capture = picker->desktopCapture();
+    auto* capture = qobject_cast<WaylandCapture*>(picker->desktopCapture());
+    if (!capture)
+        return 1;
 
-    // The portal's part: request to the monitor's picture.
-    std::vector<double> portal;
-    for (int i = 0; i < kRounds; ++i) {
-        bool done = false;
-        bool failed = false;
-        auto onCaptured =
-            QObject::connect(capture, &DesktopCapture::captured, [&] { done = true; });
-        auto onFailed =
-            QObject::connect(capture, &DesktopCapture::failed, [&] { failed = done = true; });
-        QElapsedTimer clock;
-        clock.start();
-        capture->start(monitorLayoutOf(QGuiApplication::screens()), 0);
-        waitFor([&] { return done; });
-        portal.push_back(clock.nsecsElapsed() / 1e6);
-        QObject::disconnect(onCaptured);
-        QObject::disconnect(onFailed);
-        if (failed || !done) {
-            std::printf("the portal gave no picture\n");
-            return 1;
+    // The capture alone, request to the monitor's picture: as the picker captures (the
+    // compositor's copy where it offers one), and through the portal.
+    const auto captureMs = [&](std::vector<double>& times) {
+        for (int i = 0; i < kRounds; ++i) {
+            bool done = false;
+            bool failed = false;
+            auto onCaptured =
+                QObject::connect(capture, &DesktopCapture::captured, [&] { done = true; });
+            auto onFailed =
+                QObject::connect(capture, &DesktopCapture::failed, [&] { failed = done = true; });
+            QElapsedTimer clock;
+            clock.start();
+            capture->start(monitorLayoutOf(QGuiApplication::screens()), 0);
+            waitFor([&] { return done; });
+            times.push_back(clock.nsecsElapsed() / 1e6);
+            QObject::disconnect(onCaptured);
+            QObject::disconnect(onFailed);
+            if (failed || !done)
+                return false;
         }
+        return true;
+    };
+    std::vector<double> direct;
+    std::vector<double> portal;
+    if (!captureMs(direct)) {
+        std::printf("the capture gave no picture\n");
+        return 1;
     }
+    const WaylandCapture::OutputCopier copier = capture->copier;
+    capture->copier = nullptr;
+    if (!captureMs(portal)) {
+        std::printf("the portal gave no picture\n");
+        return 1;
+    }
+    capture->copier = copier;
 
     // The whole cycle as the user sees it, the half second that lets the screen redraw without
     // the window included.
@@ -112,13 +132,16 @@ int main(int argc, char* argv[]) {
     }
 
     const double floorMs = median(floor);
+    const double captureOnlyMs = median(direct);
     const double portalMs = median(portal);
     const double cycleMs = median(cycle);
     const QSize size = picker->screenshotImage->picture().size();
     std::printf("capture on Wayland, monitor 1 (%d x %d), median of %d\n", size.width(),
                 size.height(), kRounds);
     std::printf("  floor, grim alone:            %8.1f ms\n", floorMs);
-    std::printf("  portal request to picture:    %8.1f ms   ratio %.2f\n", portalMs,
+    std::printf("  capture, request to picture:  %8.1f ms   ratio %.2f\n", captureOnlyMs,
+                captureOnlyMs / floorMs);
+    std::printf("  portal, request to picture:   %8.1f ms   ratio %.2f\n", portalMs,
                 portalMs / floorMs);
     std::printf("  whole cycle (500 ms wait in): %8.1f ms   ratio %.2f (%.2f without the wait)\n",
                 cycleMs, cycleMs / floorMs, (cycleMs - ScreenPicker::kCaptureDelayMs) / floorMs);

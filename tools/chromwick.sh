@@ -13,7 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${CHROMWICK_BUILD_DIR:-$root/build}"
 
 build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland fontconfig fonts-dejavu-core fonts-dejavu-extra
-    fonts-wine fonts-liberation2 libxcb1-dev libxcb-shm0-dev)
+    fonts-wine fonts-liberation2 libxcb1-dev libxcb-shm0-dev libwayland-dev)
 # The second line: a headless Wayland session with the desktop portal, for the screen picker;
 # the last: the sanitizer build and the fuzz targets (clang with its runtimes, llvm's symbolizer).
 test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dbus-daemon

@@ -9,11 +9,14 @@ struct ShownBox {
     UiSeam::BoxKind kind;
     QString caption;
     QString text;
+    QString action = {}; // the button beside Close, if any
 };
 
 class RecordingSeam : public UiSeam {
 public:
     QList<ShownBox> boxes;
+    // Whether the user chooses the action of the next boxes that offer one; none: Close.
+    QList<bool> actionAnswers;
     // Answers for the next dialogs, taken front first; an empty answer means "cancelled".
     QStringList openAnswers;
     QStringList saveAnswers;
@@ -31,6 +34,11 @@ public:
 
     void messageBox(QWidget*, BoxKind kind, const QString& caption, const QString& text) override {
         boxes.append({kind, caption, text});
+    }
+    bool messageBoxWithAction(QWidget*, BoxKind kind, const QString& caption, const QString& text,
+                              const QString& action) override {
+        boxes.append({kind, caption, text, action});
+        return !actionAnswers.isEmpty() && actionAnswers.takeFirst();
     }
     QString openFileName(QWidget*, const QString& folder, const QString& filter,
                          QString* chosenFilter) override {

@@ -1,22 +1,30 @@
 #!/bin/bash
-# The screen picker on a real Wayland compositor: a headless sway session with two outputs
-# whose backgrounds are patterns in which every pixel tells its output and place, the desktop
-# portal (xdg-desktop-portal with its wlr and gtk backends) on the session bus, and the program
-# on Qt's wayland platform. "chromwick --capture=N" hides the window, asks the portal for a
-# screenshot, and shows output N's picture; grim then checks that the screenshot area shows
-# output N's background from its top left corner, one screen pixel per picture pixel.
+# The screen picker on a real Wayland compositor: headless sway sessions with two outputs whose
+# backgrounds are patterns in which every pixel tells its output and place, the desktop portal
+# (xdg-desktop-portal with its wlr and gtk backends) on the session bus, and Xwayland. Three
+# sessions: both outputs at scale 1; the second at scale 2; the second at scale 1.5.
+#   - capture_probe (the picker's capture without the window) must give each output's pixels
+#     exactly as grim -o copies them, on Qt's wayland platform and (scales 1 and 2) on X11
+#     under XWayland; through the portal alone, the output of the largest scale must come
+#     exactly too, the others at their own size (wlroots' portal blends them: the compositor's
+#     copy is what the picker uses there).
+#   - "chromwick --capture=N" (scales 1, and 1 and 2; wayland and, at 1 and 2, xcb) hides the
+#     window, captures, and shows output N's picture: grim then checks that the screenshot
+#     area shows output N's background from its top left corner, one screen pixel per picture
+#     pixel; on xcb the program must print no warning of Qt's X11 platform.
 #
-# Usage: screen_picker.sh CHROMWICK WAYLAND_PATTERN [BENCH]
-#   With BENCH (bench/wayland_capture_bench) the session runs that benchmark instead.
-# sway refuses to run as root: as root the whole session runs as the user nobody. Every process
+# Usage: screen_picker.sh CHROMWICK WAYLAND_PATTERN CAPTURE_PROBE [BENCH]
+#   With BENCH (bench/wayland_capture_bench) the first session runs that benchmark instead.
+# sway refuses to run as root: as root the sessions run as the user nobody. Every process
 # started here is ended by its pid. Exit code 77: a needed program is not installed.
 set -u
 
 if [ "${1:-}" != "--in-session" ]; then
     program=$1
     pattern=$2
-    bench=${3:-}
-    for tool in sway swaymsg swaybg grim pipewire dbus-launch dbus-send \
+    probe=$3
+    bench=${4:-}
+    for tool in sway swaymsg swaybg grim pipewire dbus-launch dbus-send Xwayland \
         dbus-update-activation-environment setpriv; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed"
@@ -34,14 +42,16 @@ if [ "${1:-}" != "--in-session" ]; then
         exit 77
     fi
 
-    # Everything the session needs in a folder of its own, readable by the session's user.
+    # Everything the sessions need in a folder of their own, readable by the session's user.
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     chmod 755 "$work"
     cp "$program" "$work/chromwick"
     cp "$pattern" "$work/wayland_pattern"
+    cp "$probe" "$work/capture_probe"
     [ -n "$bench" ] && cp "$bench" "$work/bench"
     cp "$0" "$work/session.sh"
+    cp "$(dirname "$0")/session_common.sh" "$work/session_common.sh"
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
         chown -R nobody:nogroup "$work"
@@ -55,100 +65,118 @@ fi
 
 # --- Inside: the session's user, a clean environment. ---
 work=$2
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+export HOME=$work/home
+mkdir -p "$HOME"
 export XDG_CURRENT_DESKTOP=sway:GNOME # wlr gives Screenshot, gtk the Access part
 
-pids=()
-cleanup() {
-    # The portals were started by the bus: ask it for their pids.
-    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-        for name in org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr \
-            org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
-            org.freedesktop.portal.Documents; do
-            pid=$(timeout 5 dbus-send --session --print-reply=literal \
-                --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID \
-                "string:$name" 2>/dev/null | awk '{print $2}')
-            [ -n "$pid" ] && pids+=("$pid")
-        done
-    fi
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-    done
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null
-    done
+. "$work/session_common.sh"
+end_session() {
+    end_processes org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr \
+        org.freedesktop.impl.portal.desktop.gtk org.freedesktop.impl.portal.PermissionStore \
+        org.freedesktop.portal.Documents
+    # sway would make its socket where SWAYSOCK says.
+    unset DBUS_SESSION_BUS_ADDRESS SWAYSOCK WAYLAND_DISPLAY DISPLAY
 }
-trap cleanup EXIT
+trap end_session EXIT
 fail() {
     echo "FAIL: $*"
-    for log in sway portal chromwick; do
+    for log in sway chromwick probe; do
         [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -n 20 "$work/$log.log"; }
     done
     exit 1
 }
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
-# Two outputs: 1280 x 720 and, right of it, 800 x 600 (made below), each with its pattern at
-# one pattern pixel per screen pixel. No borders: the program's window fills the first output.
-"$work/wayland_pattern" write "$work/output1.png" 1280 720 1 || fail "cannot write the pattern"
-"$work/wayland_pattern" write "$work/output2.png" 800 600 2 || fail "cannot write the pattern"
-cat >"$work/sway.config" <<CONFIG
-xwayland disable
+# One session: output 1 is 1280 x 720 at scale 1; output 2, right of it, has mode $1 and
+# scale $2. Each background is its pattern at one pattern pixel per screen pixel (swaybg
+# draws at whole scales; at 1.5 the compositor scales it, which the checks here allow for).
+start_session() {
+    local mode2=$1 scale2=$2
+    export XDG_RUNTIME_DIR=$work/run-$scale2
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    "$work/wayland_pattern" write "$work/output1.png" 1280 720 1 || fail "cannot write the pattern"
+    "$work/wayland_pattern" write "$work/output2.png" "${mode2%x*}" "${mode2#*x}" 2 ||
+        fail "cannot write the pattern"
+    cat >"$work/sway.config" <<CONFIG
+xwayland enable
 default_border none
 default_floating_border none
-output HEADLESS-1 resolution 1280x720 position 0 0 bg $work/output1.png center
-output HEADLESS-2 resolution 800x600 position 1280 0 bg $work/output2.png center
+output HEADLESS-1 resolution 1280x720 position 0 0 scale 1 bg $work/output1.png center
+output HEADLESS-2 resolution $mode2 position 1280 0 scale $scale2 bg $work/output2.png center
+exec echo \$DISPLAY > $work/display
 CONFIG
-
-eval "$(dbus-launch --sh-syntax)" || fail "dbus-launch failed"
-pids+=("$DBUS_SESSION_BUS_PID")
-# The wlr portal exits at start without PipeWire.
-pipewire >"$work/pipewire.log" 2>&1 &
-pids+=($!)
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
-sway_pid=$!
-pids+=("$sway_pid")
-sway_socket() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*."$sway_pid".sock 2>/dev/null | head -n 1; }
-sway_started() { [ -n "$(sway_socket)" ]; }
-wait_for 100 sway_started || fail "sway did not start"
-export SWAYSOCK
-SWAYSOCK=$(sway_socket)
-export WAYLAND_DISPLAY
-WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n 1)
-swaymsg -q create_output || fail "no second output"
-has_outputs() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS-')" -eq 2 ]; }
-wait_for 50 has_outputs || fail "the second output did not appear"
-dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR ||
-    fail "cannot pass the session to the bus"
+    rm -f "$work/display"
+    eval "$(dbus-launch --sh-syntax)" || fail "dbus-launch failed"
+    pids+=("$DBUS_SESSION_BUS_PID")
+    # The wlr portal exits at start without PipeWire.
+    pipewire >"$work/pipewire.log" 2>&1 &
+    pids+=($!)
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$work/sway.config" >"$work/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=("$sway_pid")
+    sway_started() { ls "$XDG_RUNTIME_DIR"/sway-ipc.*."$sway_pid".sock >/dev/null 2>&1; }
+    wait_for 100 sway_started || fail "sway did not start"
+    export SWAYSOCK
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*."$sway_pid".sock | head -n 1)
+    export WAYLAND_DISPLAY
+    WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* | grep -v lock | head -n 1)
+    swaymsg -q create_output || fail "no second output"
+    has_outputs() { [ "$(swaymsg -t get_outputs | grep -c '"name": "HEADLESS-')" -eq 2 ]; }
+    wait_for 50 has_outputs || fail "the second output did not appear"
+    wait_for 50 test -s "$work/display" || fail "sway gave no X11 display"
+    export DISPLAY
+    DISPLAY=$(cat "$work/display")
+    dbus-update-activation-environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR \
+        DISPLAY || fail "cannot pass the session to the bus"
+    wait_for 100 shows_pattern 1 1280 720 || fail "output 1 does not show its background"
+    if [ "$scale2" != 1.5 ]; then
+        wait_for 100 shows_pattern 2 "${mode2%x*}" "${mode2#*x}" ||
+            fail "output 2 does not show its background"
+    else
+        sleep 1 # the background drawn, if not 1:1
+    fi
+}
 
 # The backgrounds are drawn (swaybg) when grim sees each output's own pattern at offset 0.
 shows_pattern() {
     grim -o "HEADLESS-$1" "$work/shot.png" 2>/dev/null &&
         [ "$("$work/wayland_pattern" check "$work/shot.png" "$1" 0 0 $(($2 - 1)) $(($3 - 1)))" = "offset 0 0" ]
 }
-wait_for 100 shows_pattern 1 1280 720 || fail "output 1 does not show its background"
-wait_for 100 shows_pattern 2 800 600 || fail "output 2 does not show its background"
 
-if [ -x "$work/bench" ]; then
-    QT_QPA_PLATFORM=wayland "$work/bench"
-    exit $?
-fi
+# The probe's picture of each output against grim's copy of it.
+check_probe() {
+    local platform=$1 largest=$2
+    QT_QPA_PLATFORM=$platform "$work/capture_probe" layout >"$work/layout.txt" 2>>"$work/probe.log" ||
+        fail "no layout ($platform)"
+    for output in 1 2; do
+        grim -o "HEADLESS-$output" "$work/grim.png" || fail "grim failed"
+        local pixels
+        pixels=$(file_size "$work/grim.png")
+        grep -q "^HEADLESS-$output .* $pixels compositor\$" "$work/layout.txt" ||
+            fail "output $output is not known as $pixels: $(cat "$work/layout.txt")"
+        QT_QPA_PLATFORM=$platform timeout 30 "$work/capture_probe" capture "$output" \
+            "$work/probe.png" >>"$work/probe.log" 2>&1 || fail "no capture of output $output ($platform)"
+        result=$("$work/wayland_pattern" same "$work/probe.png" "$work/grim.png") ||
+            fail "$platform, output $output: $result"
+        echo "$platform, output $output ($pixels): the compositor's copy, every pixel as grim -o: $result"
+        QT_QPA_PLATFORM=$platform timeout 30 "$work/capture_probe" capture --portal "$output" \
+            "$work/portal.png" >>"$work/probe.log" 2>&1 || fail "no portal capture of output $output"
+        result=$("$work/wayland_pattern" same "$work/portal.png" "$work/grim.png")
+        if [ "$output" = "$largest" ] || [ "$largest" = both ]; then
+            [ "${result%% *}" = same ] || fail "$platform, output $output through the portal: $result"
+            echo "$platform, output $output through the portal: $result"
+        else
+            [ "$(file_size "$work/portal.png")" = "$pixels" ] ||
+                fail "$platform, output $output through the portal: $(file_size "$work/portal.png")"
+            echo "$platform, output $output through the portal: $pixels, enlarged and blended by the portal: $result"
+        fi
+    done
+}
+
+file_size() {
+    "$work/wayland_pattern" size "$1"
+}
 
 # The screenshot area lies at (8, 140) on the page, (10, 142) or so in the window; this part of
 # it shows the picture whatever the window's frames are.
@@ -160,15 +188,17 @@ picture_in_window() {
     local dx=$1 dy=$2
     [ $((-dx)) -ge 0 ] && [ $((-dx)) -le 40 ] && [ $((-dy)) -ge 130 ] && [ $((-dy)) -le 180 ]
 }
-for output in 1 2; do
-    QT_QPA_PLATFORM=wayland "$work/chromwick" --capture=$output >"$work/chromwick.log" 2>&1 &
-    app=$!
+
+check_program() {
+    local platform=$1 output=$2
+    QT_QPA_PLATFORM=$platform "$work/chromwick" --capture="$output" >"$work/chromwick.log" 2>&1 &
+    local app=$!
     pids+=("$app")
     # The window appears, hides for the capture and comes back with the picture.
-    shown=""
+    local shown=""
     for _ in $(seq 150); do
         sleep 0.2
-        kill -0 "$app" 2>/dev/null || fail "the program ended (output $output)"
+        kill -0 "$app" 2>/dev/null || fail "the program ended ($platform, output $output)"
         grim -o HEADLESS-1 "$work/shot.png" 2>/dev/null || continue
         result=$("$work/wayland_pattern" check "$work/shot.png" "$output" "${area[@]}") || continue
         read -r _ dx dy <<<"$result"
@@ -177,9 +207,39 @@ for output in 1 2; do
             break
         fi
     done
-    [ -n "$shown" ] || fail "the screenshot of output $output did not appear in the window"
-    echo "output $output: its picture lies at $shown in the window, one pixel per screen pixel"
+    [ -n "$shown" ] || fail "the screenshot of output $output did not appear in the window ($platform)"
     kill "$app"
     wait "$app" 2>/dev/null
+    if grep -q "qt.qpa" "$work/chromwick.log"; then
+        fail "Qt's platform warned ($platform): $(grep "qt.qpa" "$work/chromwick.log" | head -n 3)"
+    fi
+    echo "$platform, chromwick --capture=$output: its picture lies at $shown in the window, one pixel per screen pixel"
+}
+
+start_session 800x600 1
+if [ -x "$work/bench" ]; then
+    QT_QPA_PLATFORM=wayland "$work/bench"
+    exit $?
+fi
+check_probe wayland both
+for output in 1 2; do
+    check_program wayland "$output"
 done
-echo "PASS: the screenshots of both outputs came through the portal, pixel for pixel"
+end_session
+
+start_session 800x600 2
+for platform in wayland xcb; do
+    check_probe "$platform" 2
+done
+for output in 1 2; do
+    check_program wayland "$output"
+    check_program xcb "$output"
+done
+end_session
+
+# At 1.5 the output's mode is a whole number of layout units (960 x 720 is 640 x 480), so that
+# grim -o copies it without scaling.
+start_session 960x720 1.5
+check_probe wayland none
+end_session
+echo "PASS: every output's pixels came through exactly, at scales 1, 2 and 1.5, on wayland and xcb"

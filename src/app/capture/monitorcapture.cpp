@@ -5,18 +5,27 @@
 #include <QPixmap>
 #include <QScreen>
 
-QImage grabScreenMakingRoom(QScreen* screen, const std::function<void()>& makeRoom) {
+QImage grabWithFallback(const RoomMakingGrab& first, const std::function<QImage()>& fallback,
+                        const std::function<void()>& makeRoom) {
     bool roomMade = false;
     const auto makeRoomOnce = [&] {
         if (makeRoom && !roomMade)
             makeRoom();
         roomMade = true;
     };
-    QImage picture = grabThroughSharedMemory(screen, makeRoomOnce);
+    QImage picture = first(makeRoomOnce);
     if (!picture.isNull())
         return picture;
     makeRoomOnce();
-    return screen->grabWindow(0).toImage();
+    return fallback();
+}
+
+QImage grabScreenMakingRoom(QScreen* screen, const std::function<void()>& makeRoom) {
+    return grabWithFallback(
+        [screen](const std::function<void()>& makeRoomOnce) {
+            return grabThroughSharedMemory(screen, makeRoomOnce);
+        },
+        [screen] { return screen->grabWindow(0).toImage(); }, makeRoom);
 }
 
 QImage grabWholeScreen(QScreen* screen) {
@@ -52,13 +61,4 @@ CaptureBackend captureBackendFor(const QString& platformName, const QString& way
     if (platformName == QLatin1String("xcb") && waylandSession)
         return CaptureBackend::DesktopPortal;
     return CaptureBackend::ScreenGrab;
-}
-
-MonitorLayout monitorLayoutOf(const QList<QScreen*>& screens) {
-    MonitorLayout layout;
-    for (const QScreen* screen : screens) {
-        layout.geometries << screen->geometry();
-        layout.ratios << screen->devicePixelRatio();
-    }
-    return layout;
 }

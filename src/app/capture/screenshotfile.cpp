@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,19 +33,80 @@ QString shown(const QString& uri) {
     return uri.size() > kShown ? uri.left(kShown) + QStringLiteral("...") : uri;
 }
 
-// Removes the service's file whatever happened while reading it.
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The service's answer, opened by its name in its folder: the folder stays open, so the
+// name that is deleted is the one that was read, in the folder that was read.
+struct AnsweredFile {
+    QString path;
+    QByteArray name;
+    int folder = -1;
+    int file = -1;
+    struct stat info = {};
+    bool followedLink = false;
+
+    AnsweredFile() = default;
+    AnsweredFile(const AnsweredFile&) = delete;
+    AnsweredFile& operator=(const AnsweredFile&) = delete;
+    ~AnsweredFile() {
+        for (const int descriptor : {file, folder})
+            if (descriptor >= 0)
+                close(descriptor);
+    }
+};
+
+[[noreturn]] void failToOpen(const QString& path, int error) {
+    if (error == ENOENT)
+        fail(named(path) + " does not exist.");
+    fail(named(path) + " could not be opened (" + systemError(error) + ").");
+}
+
+void open(AnsweredFile& answer) {
+    const QFileInfo parts(answer.path);
+    answer.name = QFile::encodeName(parts.fileName());
+    if (answer.name.isEmpty())
+        failToOpen(answer.path, ENOENT);
+    answer.folder =
+        ::open(QFile::encodeName(parts.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (answer.folder < 0)
+        failToOpen(answer.path, errno);
+    // Never blocks on a FIFO; a link is read but never deleted.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    answer.file = openat(answer.folder, answer.name.constData(), flags | O_NOFOLLOW);
+    if (answer.file < 0 && errno == ELOOP) {
+        answer.followedLink = true;
+        answer.file = openat(answer.folder, answer.name.constData(), flags);
+    }
+    if (answer.file < 0)
+        failToOpen(answer.path, errno);
+    if (fstat(answer.file, &answer.info) != 0)
+        failToOpen(answer.path, errno);
+    if (!S_ISREG(answer.info.st_mode))
+        fail(named(answer.path) + " is no file.");
+}
+
+// Deletes the answer when it is the request's own, whatever happened while reading it.
 class DeleteWhenDone {
 public:
-    DeleteWhenDone(const QString& path, bool deleting) : m_path(path), m_deleting(deleting) {}
+    DeleteWhenDone(const AnsweredFile& answer, qint64 requestedAt)
+        : m_answer(answer), m_deleting(!answer.followedLink &&
+                                       isAnswerToRequest(answer.info, geteuid(), requestedAt)) {}
     ~DeleteWhenDone() {
-        if (m_deleting)
-            QFile::remove(m_path);
+        if (!m_deleting)
+            return;
+        struct stat now = {};
+        // Still the very file that was read.
+        if (fstatat(m_answer.folder, m_answer.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == m_answer.info.st_dev && now.st_ino == m_answer.info.st_ino)
+            unlinkat(m_answer.folder, m_answer.name.constData(), 0);
     }
     DeleteWhenDone(const DeleteWhenDone&) = delete;
     DeleteWhenDone& operator=(const DeleteWhenDone&) = delete;
 
 private:
-    QString m_path;
+    const AnsweredFile& m_answer;
     bool m_deleting;
 };
 
@@ -61,8 +127,10 @@ QImage decodePng(QFile& file, const QString& path) {
             named(path) +
             QStringLiteral(" is too large (%1 x %2 pixels).").arg(size.width()).arg(size.height()));
     // Qt refuses pictures above its allocation limit (256 MB); the limit above is the one that
-    // counts here.
-    const int neededMegabytes = int(pixels * 4 / (1024 * 1024)) + 1;
+    // counts here, in the picture's own depth (16 bits a channel take 8 bytes a pixel).
+    const int bitsPerPixel =
+        std::max(32, int(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel()));
+    const int neededMegabytes = int(pixels * (bitsPerPixel / 8) / (1024 * 1024)) + 1;
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < neededMegabytes)
         QImageReader::setAllocationLimit(neededMegabytes);
     const QImage picture = reader.read();
@@ -84,39 +152,28 @@ QString localScreenshotPath(const QString& uri) {
     return path;
 }
 
-QImage readScreenshotFile(const QString& uri, const QStringList& temporaryFolders) {
-    const QString path = localScreenshotPath(uri);
-    const QFileInfo info(path);
-    if (!info.exists())
-        fail(named(path) + " does not exist.");
-    if (!info.isFile())
-        fail(named(path) + " is no file.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(named(path) + " could not be opened (" + file.errorString() + ").");
-    const DeleteWhenDone deleter(path, liesInTemporaryFolder(path, temporaryFolders));
+qint64 fileClockNow() {
+    timespec now = {};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return qint64(now.tv_sec);
+}
+
+bool isAnswerToRequest(const struct stat& info, uid_t user, qint64 requestedAt) {
+    return S_ISREG(info.st_mode) && info.st_uid == user &&
+           qint64(info.st_mtim.tv_sec) >= requestedAt && qint64(info.st_ctim.tv_sec) >= requestedAt;
+}
+
+QImage readScreenshotFile(const QString& uri, qint64 requestedAt) {
+    AnsweredFile answer;
+    answer.path = localScreenshotPath(uri);
+    open(answer);
+    const DeleteWhenDone deleter(answer, requestedAt);
+    QFile file;
+    if (!file.open(answer.file, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        fail(named(answer.path) + " could not be opened (" + file.errorString() + ").");
     if (file.size() == 0)
-        fail(named(path) + " is empty.");
+        fail(named(answer.path) + " is empty.");
     if (file.size() > kMaxFileBytes)
-        fail(named(path) + " is too large.");
-    return decodePng(file, path);
-}
-
-QStringList temporaryFolders() {
-    return {QDir::tempPath(), QStringLiteral("/tmp")};
-}
-
-bool liesInTemporaryFolder(const QString& path, const QStringList& folders) {
-    const QFileInfo file(path);
-    if (file.isSymLink() || !file.isFile())
-        return false;
-    const QString parent = file.canonicalPath();
-    for (const QString& folder : folders) {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
-        if (canonical.isEmpty())
-            continue;
-        if (parent == canonical || parent.startsWith(canonical + QLatin1Char('/')))
-            return true;
-    }
-    return false;
+        fail(named(answer.path) + " is too large.");
+    return decodePng(file, answer.path);
 }

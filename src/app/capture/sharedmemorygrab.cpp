@@ -1,5 +1,7 @@
 #include "app/capture/sharedmemorygrab.h"
 
+#include "app/capture/picturemapping.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtEndian>
@@ -90,18 +92,6 @@ std::optional<xcb_window_t> rootHolding(xcb_connection_t* connection, QRect& rec
     return std::nullopt;
 }
 
-// Memory of a picture that the server writes into; the picture unmaps it when it goes.
-struct Mapping {
-    void* address = nullptr;
-    std::size_t bytes = 0;
-};
-
-void unmapPicture(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
-    munmap(mapping->address, mapping->bytes);
-    delete mapping;
-}
-
 } // namespace
 
 QRect nativeMonitorRect(const QRect& logicalGeometry, qreal devicePixelRatio) {
@@ -132,7 +122,7 @@ QImage grabThroughSharedMemory(QScreen* screen, const std::function<void()>& mak
         close(descriptor);
         return {};
     }
-    auto mapping = std::make_unique<Mapping>(Mapping{memory, bytes});
+    auto mapping = std::make_unique<PictureMapping>(PictureMapping{memory, bytes});
     // xcb closes the descriptor once it has gone to the server.
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
     const Reply<xcb_generic_error_t> refused(xcb_request_check(
@@ -158,7 +148,7 @@ QImage grabThroughSharedMemory(QScreen* screen, const std::function<void()>& mak
         unmapPicture(mapping.release());
         return {};
     }
-    Mapping* info = mapping.release();
+    PictureMapping* info = mapping.release();
     return QImage(static_cast<uchar*>(memory), rect.width(), rect.height(), bytesPerLine,
                   QImage::Format_RGB32, unmapPicture, info);
 }

@@ -293,6 +293,11 @@ void MainWindow::showStandardError(const QString& message) {
     m_seam->messageBox(this, UiSeam::BoxKind::Error, kApplicationTitle, message);
 }
 
+bool MainWindow::showStandardErrorWithAction(const QString& message, const QString& action) {
+    return m_seam->messageBoxWithAction(this, UiSeam::BoxKind::Error, kApplicationTitle, message,
+                                        action);
+}
+
 QString MainWindow::askOpenFileName(const QString& folder, const QString& filter,
                                     QString* chosenFilter) {
     return m_seam->openFileName(this, folder, filter, chosenFilter);

@@ -100,6 +100,7 @@ public:
     void showInformation(const QString& text) override;
     // The one standard error box for errors a handler does not handle itself.
     void showStandardError(const QString& message) override;
+    bool showStandardErrorWithAction(const QString& message, const QString& action) override;
     QString askOpenFileName(const QString& folder, const QString& filter,
                             QString* chosenFilter = nullptr) override;
     QString askSaveFileName(const QString& folder, const QString& filter,
@@ -157,6 +158,7 @@ private:
     bool m_settingsBackupKept = false;
     bool m_exampleDueAtBuild = false; // a recompute waits for the Preview page's build
     int m_captureAtFirstShow = -1;    // the monitor of "--capture", -1 when none
+    int m_captureWaitedMs = 0;        // how long "--capture" has waited for the window's map
 };
 
 // The window's current settings, the preview list included.

@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 void MainWindow::onCreate() {
@@ -49,7 +50,18 @@ void MainWindow::showEvent(QShowEvent* event) {
         QTimer::singleShot(0, this, [this] { guarded([this] { runCaptureOfCommandLine(); }); });
 }
 
+// Once the window is on the screen: hidden before its map has come through, an X11 window
+// under a window manager (XWayland) may be mapped after all, and stay so during the capture.
 void MainWindow::runCaptureOfCommandLine() {
+    constexpr int kWaitForMapMs = 5000;
+    constexpr int kPollMs = 10;
+    const bool mapped = windowHandle() && windowHandle()->isExposed();
+    if (!mapped && m_captureWaitedMs < kWaitForMapMs && m_captureAtFirstShow >= 0) {
+        m_captureWaitedMs += kPollMs;
+        QTimer::singleShot(kPollMs, this,
+                           [this] { guarded([this] { runCaptureOfCommandLine(); }); });
+        return;
+    }
     const int monitor = std::exchange(m_captureAtFirstShow, -1);
     if (monitor < 0)
         return;

@@ -7,14 +7,34 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconOf(UiSeam::BoxKind kind) {
+    return kind == UiSeam::BoxKind::Information ? QMessageBox::Information
+           : kind == UiSeam::BoxKind::Error     ? QMessageBox::Critical
+                                                : QMessageBox::NoIcon;
+}
+
+} // namespace
 
 void QtUiSeam::messageBox(QWidget* parent, BoxKind kind, const QString& caption,
                           const QString& text) {
-    const QMessageBox::Icon icon = kind == BoxKind::Information ? QMessageBox::Information
-                                   : kind == BoxKind::Error     ? QMessageBox::Critical
-                                                                : QMessageBox::NoIcon;
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+// Enter and Escape close the box: the action is taken only by choosing it.
+bool QtUiSeam::messageBoxWithAction(QWidget* parent, BoxKind kind, const QString& caption,
+                                    const QString& text, const QString& action) {
+    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Close, parent);
+    QPushButton* actionButton = box.addButton(action, QMessageBox::AcceptRole);
+    actionButton->setAccessibleName(action);
+    box.setDefaultButton(QMessageBox::Close);
+    box.setEscapeButton(QMessageBox::Close);
+    box.exec();
+    return box.clickedButton() == actionButton;
 }
 
 // A typed name need not exist: opening a missing file reports the file error.

@@ -14,6 +14,10 @@ public:
     virtual ~UiSeam() = default;
     virtual void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
                             const QString& text) = 0;
+    // A box with a button that does something beside the one that closes it ("Close", the
+    // default); true when the user chose `action`.
+    virtual bool messageBoxWithAction(QWidget* parent, BoxKind kind, const QString& caption,
+                                      const QString& text, const QString& action) = 0;
     // Empty result: the user cancelled. filter: one or more, ";;" between them, the first the
     // default; chosenFilter, when given, receives the one the user left selected.
     virtual QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
@@ -29,6 +33,8 @@ class QtUiSeam : public UiSeam {
 public:
     void messageBox(QWidget* parent, BoxKind kind, const QString& caption,
                     const QString& text) override;
+    bool messageBoxWithAction(QWidget* parent, BoxKind kind, const QString& caption,
+                              const QString& text, const QString& action) override;
     QString openFileName(QWidget* parent, const QString& folder, const QString& filter,
                          QString* chosenFilter = nullptr) override;
     QString saveFileName(QWidget* parent, const QString& folder, const QString& filter,

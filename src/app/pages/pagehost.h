@@ -24,6 +24,9 @@ public:
     // Boxes: "Information" for the user's input errors, the standard error box for the rest.
     virtual void showInformation(const QString& text) = 0;
     virtual void showStandardError(const QString& message) = 0;
+    // The standard error box with a button beside Close that offers a way out; true when the
+    // user chose it.
+    virtual bool showStandardErrorWithAction(const QString& message, const QString& action) = 0;
 
     // Dialogs, owned by the window. An empty name or no value: the user cancelled.
     // chosenFilter, when given, receives the filter the user left selected.

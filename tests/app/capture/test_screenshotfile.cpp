@@ -1,13 +1,16 @@
 // The file the desktop's screenshot service names: only a local PNG of a sane size is read,
 // every other answer is an error that names the file and the reason; the service's file is
-// deleted once read when it lies in a temporary folder.
+// deleted once read when it is the answer to the request, wherever it lies, and nothing else.
 #include "app/capture/monitorcapture.h"
 #include "app/capture/screenshotfile.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,9 +61,9 @@ QByteArray pngWithBrokenData(quint32 width, quint32 height) {
            pngChunk("IDAT", "not deflated") + pngChunk("IEND", {});
 }
 
-QString errorOf(const QString& uri, const QStringList& temporary) {
+QString errorOf(const QString& uri, qint64 requestedAt = 0) {
     try {
-        readScreenshotFile(uri, temporary);
+        readScreenshotFile(uri, requestedAt);
     } catch (const CaptureError& error) {
         return QString::fromStdString(error.what());
     }
@@ -79,33 +82,55 @@ class TestScreenshotFile : public QObject {
 private slots:
     void readsAPng_data();
     void readsAPng();
+    void readsSixteenBitsAChannel();
     void refusesOtherPlaces_data();
     void refusesOtherPlaces();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void missingFileAndFolder();
-    void temporaryFolders_data();
-    void temporaryFolders();
+    void deletesOnlyTheAnswer_data();
+    void deletesOnlyTheAnswer();
+    void answerOfAnotherUserIsKept();
 };
 
 void TestScreenshotFile::readsAPng_data() {
-    QTest::addColumn<bool>("temporary");
     QTest::addColumn<QString>("uriForm");
-    QTest::newRow("in a temporary folder: deleted") << true << "file://%1";
-    QTest::newRow("elsewhere: kept") << false << "file://%1";
-    QTest::newRow("localhost") << true << "file://localhost%1";
+    QTest::newRow("file://") << "file://%1";
+    QTest::newRow("file://localhost") << "file://localhost%1";
+    QTest::newRow("a name to encode") << "file://%1";
 }
 
+// The answer is deleted after reading, wherever the service put it (here: a home folder).
 void TestScreenshotFile::readsAPng() {
-    QFETCH(bool, temporary);
     QFETCH(QString, uriForm);
+    QTemporaryDir home;
+    const QString name = QTest::currentDataTag() == QLatin1String("a name to encode")
+                             ? QStringLiteral("Screenshot from 12:00 %.png")
+                             : QStringLiteral("Screenshot.png");
+    const QString path = home.filePath(name);
+    const qint64 requestedAt = fileClockNow();
+    QVERIFY(writeFile(path, pngOf(smallPicture())));
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    const QImage picture =
+        readScreenshotFile(uriForm.arg(uri.mid(QStringLiteral("file://").size())), requestedAt);
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), smallPicture());
+    QVERIFY(!QFile::exists(path));
+}
+
+// 8 bytes a pixel: the read may take more than Qt's allocation limit allows for that size in
+// 32-bit pixels.
+void TestScreenshotFile::readsSixteenBitsAChannel() {
+    QImage deep(400, 400, QImage::Format_RGBX64);
+    deep.fill(QColor::fromRgba64(0x1234, 0x5678, 0x9ABC));
     QTemporaryDir folder;
     const QString path = folder.filePath("Screenshot.png");
-    QVERIFY(writeFile(path, pngOf(smallPicture())));
-    const QStringList temporaryFolders = temporary ? QStringList{folder.path()} : QStringList{};
-    const QImage picture = readScreenshotFile(uriForm.arg(path), temporaryFolders);
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), smallPicture());
-    QCOMPARE(QFile::exists(path), !temporary);
+    QVERIFY(writeFile(path, pngOf(deep)));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // MB: 400 x 400 x 4 bytes fit, x 8 do not
+    const QImage picture = readScreenshotFile("file://" + path, 0);
+    QImageReader::setAllocationLimit(limit);
+    QCOMPARE(picture.size(), QSize(400, 400));
+    QCOMPARE(picture.pixelColor(7, 9).rgb(), QColor::fromRgba64(0x1234, 0x5678, 0x9ABC).rgb());
 }
 
 void TestScreenshotFile::refusesOtherPlaces_data() {
@@ -119,9 +144,9 @@ void TestScreenshotFile::refusesOtherPlaces_data() {
 
 void TestScreenshotFile::refusesOtherPlaces() {
     QFETCH(QString, uri);
-    QCOMPARE(errorOf(uri, {}), "The screen could not be captured: the screenshot service gave "
-                               "no local file (\"" +
-                                   uri + "\").");
+    QCOMPARE(errorOf(uri), "The screen could not be captured: the screenshot service gave "
+                           "no local file (\"" +
+                               uri + "\").");
 }
 
 void TestScreenshotFile::refusesBadFiles_data() {
@@ -143,14 +168,15 @@ void TestScreenshotFile::refusesBadFiles_data() {
     QTest::newRow("cut short") << pngOf(smallPicture()).left(40) << "is a broken PNG picture.";
 }
 
-// Each bad file is named with its reason, and deleted all the same when temporary.
+// Each bad file is named with its reason, and deleted all the same: it is the answer.
 void TestScreenshotFile::refusesBadFiles() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     QTemporaryDir folder;
     const QString path = folder.filePath("Screenshot.png");
+    const qint64 requestedAt = fileClockNow();
     QVERIFY(writeFile(path, bytes));
-    QCOMPARE(errorOf("file://" + path, {folder.path()}),
+    QCOMPARE(errorOf("file://" + path, requestedAt),
              "The screen could not be captured: the screenshot file \"" + path + "\" " + reason);
     QVERIFY(!QFile::exists(path));
 }
@@ -158,41 +184,79 @@ void TestScreenshotFile::refusesBadFiles() {
 void TestScreenshotFile::missingFileAndFolder() {
     QTemporaryDir folder;
     const QString missing = folder.filePath("gone.png");
-    QCOMPARE(errorOf("file://" + missing, {folder.path()}),
+    QCOMPARE(errorOf("file://" + missing),
              "The screen could not be captured: the screenshot file \"" + missing +
                  "\" does not exist.");
-    QCOMPARE(errorOf("file://" + folder.path(), {}),
+    QCOMPARE(errorOf("file://" + folder.filePath("gone/a.png")),
+             "The screen could not be captured: the screenshot file \"" +
+                 folder.filePath("gone/a.png") + "\" does not exist.");
+    QCOMPARE(errorOf("file://" + folder.path()),
              "The screen could not be captured: the screenshot file \"" + folder.path() +
                  "\" is no file.");
     QVERIFY(QFileInfo(folder.path()).isDir());
 }
 
-void TestScreenshotFile::temporaryFolders_data() {
-    QTest::addColumn<QString>("relative"); // below the test's folder
-    QTest::addColumn<bool>("link");
-    QTest::addColumn<bool>("deletable");
-    QTest::newRow("in the folder") << "tmp/a.png" << false << true;
-    QTest::newRow("below it") << "tmp/sub/a.png" << false << true;
-    QTest::newRow("beside it") << "tmpx/a.png" << false << false;
-    QTest::newRow("a link in it") << "tmp/a.png" << true << false;
+void TestScreenshotFile::deletesOnlyTheAnswer_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("written after the request") << "answer" << true;
+    QTest::newRow("older than the request") << "older" << false;
+    QTest::newRow("older, in the temporary folder, TMPDIR nowhere") << "older in tmp" << false;
+    QTest::newRow("a link to the answer") << "link" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
 }
 
-void TestScreenshotFile::temporaryFolders() {
-    QFETCH(QString, relative);
-    QFETCH(bool, link);
-    QFETCH(bool, deletable);
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkpath("tmp/sub"));
-    QVERIFY(QDir(root.path()).mkpath("tmpx"));
-    const QString path = root.filePath(relative);
-    if (link) {
-        QVERIFY(writeFile(root.filePath("tmpx/target.png"), "x"));
-        QVERIFY(QFile::link(root.filePath("tmpx/target.png"), path));
+// Whatever is at the answer's name that is not the request's own regular file stays, and so
+// does what a link points to.
+void TestScreenshotFile::deletesOnlyTheAnswer() {
+    QFETCH(QString, kind);
+    QFETCH(bool, deleted);
+    QTemporaryDir home;
+    QString path = home.filePath("Screenshot.png");
+    const QString target = home.filePath("Pictures.png");
+    qint64 requestedAt = fileClockNow();
+    if (kind == QLatin1String("answer")) {
+        QVERIFY(writeFile(path, pngOf(smallPicture())));
+    } else if (kind.startsWith(QLatin1String("older"))) {
+        if (kind.endsWith(QLatin1String("tmp"))) {
+            qputenv("TMPDIR", "/no/such/folder");
+            path = QDir("/tmp").filePath(QStringLiteral("chromwick-test-%1.png").arg(getpid()));
+        }
+        QVERIFY(writeFile(path, pngOf(smallPicture())));
+        requestedAt = fileClockNow() + 2; // the request came after the file
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(writeFile(target, pngOf(smallPicture())));
+        QVERIFY(QFile::link(target, path));
     } else {
-        QVERIFY(writeFile(path, "x"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    QCOMPARE(liesInTemporaryFolder(path, {root.filePath("tmp")}), deletable);
-    QVERIFY(::temporaryFolders().contains("/tmp"));
+    const QString error = errorOf("file://" + path, requestedAt);
+    qunsetenv("TMPDIR");
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(error, "The screen could not be captured: the screenshot file \"" + path +
+                            "\" is no file.");
+    else
+        QCOMPARE(error, QString());
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !deleted);
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::exists(target));
+    QFile::remove(path);
+}
+
+// Only where the test may give a file away (as root).
+void TestScreenshotFile::answerOfAnotherUserIsKept() {
+    QTemporaryDir home;
+    const QString path = home.filePath("Screenshot.png");
+    const qint64 requestedAt = fileClockNow();
+    QVERIFY(writeFile(path, pngOf(smallPicture())));
+    struct stat info = {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(isAnswerToRequest(info, geteuid(), requestedAt));
+    QVERIFY(!isAnswerToRequest(info, geteuid() + 1, requestedAt));
+    if (chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+        QSKIP("the file cannot be given to another user here");
+    QCOMPARE(errorOf("file://" + path, requestedAt), QString());
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_GUILESS_MAIN(TestScreenshotFile)

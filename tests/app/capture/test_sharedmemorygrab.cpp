@@ -54,6 +54,7 @@ private slots:
     void givesNothingWithoutAnX11Display();
     void copiesTheMonitorAsQtDoes();
     void fallsBackWhereItGivesNothing();
+    void roomIsMadeOnceWhenTheFirstGrabFailsLate();
 };
 
 void TestSharedMemoryGrab::nativeRect_data() {
@@ -117,6 +118,22 @@ void TestSharedMemoryGrab::fallsBackWhereItGivesNothing() {
     QCOMPARE(roomMade, 1);
     QCOMPARE(picture.size(), screen->size() * screen->devicePixelRatio());
     QVERIFY(samePixels(picture, screen->grabWindow(0).toImage()));
+}
+
+// The shared-memory grab may make room and then fail (the server refuses the copy): the
+// fallback copies without making room again.
+void TestSharedMemoryGrab::roomIsMadeOnceWhenTheFirstGrabFailsLate() {
+    int roomMade = 0;
+    QImage fallback(4, 3, QImage::Format_RGB32);
+    fallback.fill(Qt::green);
+    const QImage picture = grabWithFallback(
+        [](const std::function<void()>& makeRoom) {
+            makeRoom();
+            return QImage();
+        },
+        [&] { return fallback; }, [&] { ++roomMade; });
+    QCOMPARE(roomMade, 1);
+    QCOMPARE(picture, fallback);
 }
 
 QTEST_MAIN(TestSharedMemoryGrab)

@@ -1,9 +1,11 @@
 #include "app/pages/othercolours/screenpicker.h"
 
+#include "app/capture/portalcolourpick.h"
 #include "app/capture/sessioncapture.h"
 #include "app/controls/anchors.h"
 #include "app/controls/blackstriplabel.h"
 #include "app/controls/glyphs.h"
+#include "app/pages/othercolours/capturenotice.h"
 #include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/othercolours/pickercursor.h"
 #include "app/pages/othercolours/screenshotimage.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -27,6 +30,19 @@ chromwick::ColorValue colourValueOf(QRgb pixel) {
     return chromwick::makeColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
+const QString kWaitingForTheDesktop = QStringLiteral(
+    "Waiting for the desktop to take the screenshot\u2026 If it asks whether Chromwick may "
+    "take screenshots, answer there.");
+const QString kReadingThePicture = QStringLiteral("Reading the desktop's screenshot\u2026");
+const QString kPickingWithTheDesktop =
+    QStringLiteral("Pick a colour anywhere on the screen with the desktop's colour picker\u2026");
+const QString kStillWaiting = QStringLiteral(
+    "The desktop has still not answered. If it asked whether Chromwick may take screenshots and "
+    "you answered after a while, it may have dropped the request: press Try Again.");
+const QString kDesktopCancelled =
+    QStringLiteral("The desktop cancelled the screenshot without taking it.");
+const QString kPickCancelled = QStringLiteral("The desktop's colour picker gave no colour.");
+
 } // namespace
 
 ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, AnchorLayout& anchors)
@@ -35,6 +51,13 @@ ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, An
     createMonitorMenu(page);
     captureDelayTimer = new QTimer(this);
     captureDelayTimer->setInterval(kCaptureDelayMs);
+    waitingStateTimer = new QTimer(this);
+    waitingStateTimer->setSingleShot(true);
+    waitingStateTimer->setInterval(kWaitingStateDelayMs);
+    stillWaitingTimer = new QTimer(this);
+    stillWaitingTimer->setSingleShot(true);
+    stillWaitingTimer->setInterval(kStillWaitingDelayMs);
+    monitorLayout = [] { return monitorLayoutOf(QGuiApplication::screens()); };
     // The old picture and the new one never take memory together (a screenshot of a large
     // screen is hundreds of megabytes); a copy that fails after that leaves no picture.
     grabber = [this](QScreen* screen) {
@@ -42,6 +65,7 @@ ScreenPicker::ScreenPicker(PageHost& host, ColourCheck& check, QWidget* page, An
     };
     connectHandlers();
     useDesktopCapture(desktopCaptureForSession(this));
+    useDesktopColourPick(desktopColourPickForSession(this));
 }
 
 void ScreenPicker::useDesktopCapture(DesktopCapture* capture) {
@@ -50,14 +74,48 @@ void ScreenPicker::useDesktopCapture(DesktopCapture* capture) {
     if (!capture)
         return;
     capture->setParent(this);
-    connect(capture, &DesktopCapture::captured, this, [this](const QImage& picture) {
-        m_host.guarded([&] {
-            showPicture(picture);
-            comeBack(QString());
-        });
-    });
+    connectDesktopCapture();
+}
+
+void ScreenPicker::connectDesktopCapture() {
+    DesktopCapture* capture = m_desktopCapture;
+    connect(capture, &DesktopCapture::pictureTaken, this,
+            [this] { m_host.guarded([&] { onPictureTaken(); }); });
+    connect(capture, &DesktopCapture::captured, this,
+            [this](const QImage& picture) { m_host.guarded([&] { onDesktopCaptured(picture); }); });
     connect(capture, &DesktopCapture::failed, this,
             [this](const QString& message) { m_host.guarded([&] { comeBack(message); }); });
+    connect(capture, &DesktopCapture::refused, this,
+            [this](const QString& message) { m_host.guarded([&] { onDesktopRefused(message); }); });
+    connect(capture, &DesktopCapture::cancelled, this,
+            [this] { m_host.guarded([&] { onDesktopCancelled(); }); });
+}
+
+// The menu gets the desktop's picker only where there is one.
+void ScreenPicker::useDesktopColourPick(PortalColourPick* pick) {
+    delete m_colourPick;
+    m_colourPick = pick;
+    if (desktopPickerAction)
+        desktopPickerAction->setVisible(pick != nullptr);
+    if (!pick)
+        return;
+    if (!desktopPickerAction) {
+        monitorMenu->addSeparator();
+        desktopPickerAction = monitorMenu->addAction("Pick with the Desktop's Colour Picker");
+        connect(desktopPickerAction, &QAction::triggered, this,
+                [this] { m_host.guarded([&] { onPickWithTheDesktop(); }); });
+    }
+    pick->setParent(this);
+    connect(pick, &PortalColourPick::picked, this,
+            [this](const QColor& colour) { m_host.guarded([&] { onColourPicked(colour); }); });
+    connect(pick, &PortalColourPick::failed, this, [this](const QString& message) {
+        m_host.guarded([&] {
+            captureNotice->hide();
+            m_host.showStandardError(message);
+        });
+    });
+    connect(pick, &PortalColourPick::cancelled, this,
+            [this] { m_host.guarded([&] { captureNotice->showLine(kPickCancelled); }); });
 }
 
 void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
@@ -79,6 +137,10 @@ void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
     screenshotScroll->setWidget(screenshotImage);
     screenshotImage->hide(); // until the first capture
     anchors.add(screenshotScroll, QRect(8, 140, 689, 333), kAnchorsAll);
+
+    // Over the top of the screenshot area, above it in the stacking order.
+    captureNotice = new CaptureNotice(page);
+    anchors.add(captureNotice, QRect(9, 141, 687, 44), kAnchorsLeftTopRight);
 }
 
 void ScreenPicker::createMonitorMenu(QWidget* page) {
@@ -106,6 +168,11 @@ void ScreenPicker::connectHandlers() {
     connect(secondMonitorAction, &QAction::triggered, this,
             run(&ScreenPicker::onChooseSecondMonitor));
     connect(captureDelayTimer, &QTimer::timeout, this, run(&ScreenPicker::captureWhileHidden));
+    connect(waitingStateTimer, &QTimer::timeout, this, run(&ScreenPicker::onWaitingTooLong));
+    connect(stillWaitingTimer, &QTimer::timeout, this, run(&ScreenPicker::onStillWaiting));
+    connect(captureNotice, &CaptureNotice::cancelRequested, this,
+            run(&ScreenPicker::onCancelWaiting));
+    connect(captureNotice, &CaptureNotice::retryRequested, this, run(&ScreenPicker::onTryAgain));
     connect(screenshotImage, &ScreenshotImage::mouseMoved, this, [this](const QPointF& position) {
         m_host.guarded([&] { onScreenshotMouseMove(position); });
     });
@@ -116,7 +183,20 @@ void ScreenPicker::connectHandlers() {
 
 // --- The capture ---
 
+// A capture still waiting for the desktop (its notice shown) is not started twice.
 void ScreenPicker::startCapture() {
+    if (m_desktopCapture && m_desktopCapture->isBusy())
+        return;
+    if (m_colourPick && m_colourPick->isBusy())
+        m_colourPick->cancel();
+    m_retaking = false;
+    hideAndCapture();
+}
+
+void ScreenPicker::hideAndCapture() {
+    m_retakeDue = false;
+    m_pictureTaken = false;
+    captureNotice->hide();
     m_page->window()->hide();
     captureDelayTimer->start();
 }
@@ -128,15 +208,17 @@ void ScreenPicker::onGetColourFromScreen() {
 
 // Runs while the window is hidden, so the copy shows what lies beneath it. Whatever happens,
 // the window comes back and the timer stops; a failed capture keeps the previous picture.
-// The desktop's screenshot service answers later: the timer stops at once, the window stays
-// hidden until the answer comes.
+// The compositor or the desktop's screenshot service answers later: the timer stops at once,
+// the window stays hidden until the answer comes, or until waiting has lasted long enough for
+// the user to need to see it.
 void ScreenPicker::captureWhileHidden() {
     if (m_page->window()->isVisible())
         return;
     if (m_desktopCapture) {
         captureDelayTimer->stop();
-        m_desktopCapture->start(monitorLayoutOf(QGuiApplication::screens()),
-                                m_host.monitorToCapture());
+        waitingStateTimer->start();
+        stillWaitingTimer->start();
+        m_desktopCapture->start(monitorLayout(), m_host.monitorToCapture());
         return;
     }
     QString failure;
@@ -148,13 +230,94 @@ void ScreenPicker::captureWhileHidden() {
     comeBack(failure);
 }
 
-// The end of every capture: the window is shown, the timer stopped, a failure told (none when
-// the user declined).
+// The end of every capture: the window is shown, the timers stopped, a failure told.
 void ScreenPicker::comeBack(const QString& failure) {
+    waitingStateTimer->stop();
+    stillWaitingTimer->stop();
+    captureNotice->hide();
     m_page->window()->show();
     captureDelayTimer->stop();
     if (!failure.isEmpty())
         m_host.showStandardError(failure);
+}
+
+// The desktop may be asking the user, whose answer may take any time: the window comes back
+// to say so, and offers to cancel.
+void ScreenPicker::onWaitingTooLong() {
+    if (!m_desktopCapture || !m_desktopCapture->isBusy())
+        return;
+    m_page->window()->show();
+    captureNotice->showWaiting(m_pictureTaken ? kReadingThePicture : kWaitingForTheDesktop);
+}
+
+// A picture taken while the window was back may show the window.
+void ScreenPicker::onPictureTaken() {
+    m_pictureTaken = true;
+    if (!m_page->window()->isVisible())
+        return;
+    m_retakeDue = !m_retaking;
+    captureNotice->showWaiting(kReadingThePicture);
+}
+
+void ScreenPicker::onDesktopCaptured(const QImage& picture) {
+    if (m_retakeDue) {
+        m_retaking = true;
+        waitingStateTimer->stop();
+        stillWaitingTimer->stop();
+        hideAndCapture();
+        return;
+    }
+    showPicture(picture);
+    comeBack(QString());
+}
+
+void ScreenPicker::onDesktopRefused(const QString& message) {
+    comeBack(QString());
+    if (m_host.showStandardErrorWithAction(message, QStringLiteral("Ask Again")))
+        askAgain();
+}
+
+// Only the stored "no" is cleared: the desktop asks, and the user answers there.
+void ScreenPicker::askAgain() {
+    m_desktopCapture->forgetRefusal([this](const QString& failure) {
+        m_host.guarded([&] {
+            if (failure.isEmpty())
+                startCapture();
+            else
+                m_host.showStandardError(failure);
+        });
+    });
+}
+
+void ScreenPicker::onDesktopCancelled() {
+    comeBack(QString());
+    captureNotice->showLine(kDesktopCancelled);
+}
+
+void ScreenPicker::onCancelWaiting() {
+    if (m_colourPick && m_colourPick->isBusy())
+        m_colourPick->cancel();
+    if (m_desktopCapture && m_desktopCapture->isBusy())
+        m_desktopCapture->cancel();
+    comeBack(QString());
+}
+
+// Still no answer long after the request, the picture not taken: the desktop may never answer.
+void ScreenPicker::onStillWaiting() {
+    if (!m_desktopCapture || !m_desktopCapture->isBusy() || m_pictureTaken)
+        return;
+    m_page->window()->show();
+    captureNotice->showWaitingWithRetry(kStillWaiting);
+}
+
+// The open request is closed (and with it the desktop's question), and a new one asked for.
+void ScreenPicker::onTryAgain() {
+    if (m_desktopCapture)
+        m_desktopCapture->cancel();
+    waitingStateTimer->stop();
+    stillWaitingTimer->stop();
+    m_retaking = false;
+    hideAndCapture();
 }
 
 void ScreenPicker::showPicture(const QImage& picture) {
@@ -162,6 +325,21 @@ void ScreenPicker::showPicture(const QImage& picture) {
     screenshotImage->show();
     screenshotScroll->horizontalScrollBar()->setValue(0);
     screenshotScroll->verticalScrollBar()->setValue(0);
+}
+
+// --- The desktop's own colour picker ---
+
+// The desktop's loupe lies over every window: this one stays, and says what is going on.
+void ScreenPicker::onPickWithTheDesktop() {
+    if (!m_colourPick || m_colourPick->isBusy() || (m_desktopCapture && m_desktopCapture->isBusy()))
+        return;
+    captureNotice->showWaiting(kPickingWithTheDesktop);
+    m_colourPick->start();
+}
+
+void ScreenPicker::onColourPicked(const QColor& colour) {
+    captureNotice->hide();
+    takeColour(colour.rgb());
 }
 
 // --- The pointer over the picture ---
@@ -172,7 +350,12 @@ void ScreenPicker::onScreenshotMouseMove(const QPointF& position) {
 }
 
 void ScreenPicker::onScreenshotClick(const QPointF& position) {
-    const QRgb pixel = screenshotImage->colourAt(position);
+    takeColour(screenshotImage->colourAt(position));
+}
+
+// A colour taken from the screen becomes the checked colour, and joins the preview list when
+// "Auto Add to Preview" is ticked.
+void ScreenPicker::takeColour(QRgb pixel) {
     m_check.hexField->setText(chromwick::webCodeOf(colourValueOf(pixel)));
     m_check.onCheck();
     if (m_check.autoAddCheck->isChecked())

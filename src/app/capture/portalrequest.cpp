@@ -1,4 +1,4 @@
-#include "app/capture/portalscreenshot.h"
+#include "app/capture/portalrequest.h"
 
 #include "app/capture/monitorcapture.h"
 
@@ -10,7 +10,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QRandomGenerator>
-#include <QVariantMap>
 
 namespace {
 
@@ -29,8 +28,19 @@ QString noService() {
     return captureFailure(QStringLiteral("this desktop offers no screenshot service."));
 }
 
+QString seconds(int milliseconds) {
+    const int count = milliseconds / 1000;
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("second")
+                                                             : QStringLiteral("seconds"));
+}
+
+bool isTimeout(const QDBusError& error) {
+    return error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+           error.type() == QDBusError::TimedOut;
+}
+
 // What a failed call means to the user: the portal or its Screenshot part is not there, it
-// did not answer, or it failed in a way of its own.
+// did not take the request, or it failed in a way of its own.
 QString callFailure(const QDBusError& error, int timeoutMs) {
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
@@ -39,19 +49,15 @@ QString callFailure(const QDBusError& error, int timeoutMs) {
     case QDBusError::UnknownMethod:
     case QDBusError::Disconnected:
         return noService();
-    case QDBusError::NoReply:
-    case QDBusError::Timeout:
-    case QDBusError::TimedOut: {
-        const int seconds = timeoutMs / 1000;
-        return captureFailure(
-            QStringLiteral("the desktop's screenshot service did not answer within %1 %2.")
-                .arg(seconds)
-                .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds")));
-    }
     default:
-        return captureFailure(
-            QStringLiteral("the desktop's screenshot service failed (%1).").arg(error.message()));
+        break;
     }
+    if (isTimeout(error))
+        return captureFailure(
+            QStringLiteral("the desktop's screenshot service did not answer within %1.")
+                .arg(seconds(timeoutMs)));
+    return captureFailure(
+        QStringLiteral("the desktop's screenshot service failed (%1).").arg(error.message()));
 }
 
 // The answer's code and results; false when it is not the (ua{sv}) that a portal sends.
@@ -69,13 +75,10 @@ bool readResponse(const QDBusMessage& message, uint& code, QVariantMap& results)
 
 } // namespace
 
-PortalScreenshot::PortalScreenshot(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), m_bus(bus) {
-    m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, &PortalScreenshot::onTimeout);
-}
+PortalRequest::PortalRequest(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus) {}
 
-QString PortalScreenshot::requestPath(const QString& uniqueName, const QString& token) {
+QString PortalRequest::requestPath(const QString& uniqueName, const QString& token) {
     QString sender = uniqueName;
     if (sender.startsWith(QLatin1Char(':')))
         sender.remove(0, 1);
@@ -83,14 +86,26 @@ QString PortalScreenshot::requestPath(const QString& uniqueName, const QString& 
     return kObject + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
-void PortalScreenshot::request() {
+void PortalRequest::requestScreenshot() {
+    request(QStringLiteral("Screenshot"), {{QStringLiteral("interactive"), false}});
+}
+
+void PortalRequest::requestColour() {
+    request(QStringLiteral("PickColor"), {});
+}
+
+void PortalRequest::request(const QString& method, const QVariantMap& options) {
     if (m_busy)
         return;
     m_busy = true;
-    m_deadline.start(m_timeoutMs);
     if (!m_bus.isConnected()) { // no session bus at all
         QMetaObject::invokeMethod(
-            this, [this] { finishWithFailure(noService()); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                if (m_busy)
+                    finishWithFailure(noService());
+            },
+            Qt::QueuedConnection);
         return;
     }
     const QString token = QStringLiteral("chromwick%1_%2_%3")
@@ -100,21 +115,23 @@ void PortalScreenshot::request() {
     // Listen before asking: a quick portal answers before its reply to the call arrives.
     listenAt(requestPath(m_bus.baseService(), token));
 
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot,
-                                                       QStringLiteral("Screenshot"));
-    const QVariantMap options{{QStringLiteral("handle_token"), token},
-                              {QStringLiteral("interactive"), false}};
-    call << QString() << options;
-    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
-    connect(m_call, &QDBusPendingCallWatcher::finished, this, &PortalScreenshot::onCallFinished);
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kObject, kScreenshot, method);
+    QVariantMap withToken = options;
+    withToken.insert(QStringLiteral("handle_token"), token);
+    call << QString() << withToken;
+    m_call = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_callTimeoutMs), this);
+    connect(m_call, &QDBusPendingCallWatcher::finished, this, &PortalRequest::onCallFinished);
 }
 
-void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* watcher) {
+void PortalRequest::onCallFinished(QDBusPendingCallWatcher* watcher) {
     if (watcher != m_call)
         return;
     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
     if (reply.isError()) {
-        finishWithFailure(callFailure(reply.error(), m_timeoutMs));
+        // A portal that took the request late would still ask the user: it is told to drop it.
+        if (isTimeout(reply.error()))
+            closeOnThePortal();
+        finishWithFailure(callFailure(reply.error(), m_callTimeoutMs));
         return;
     }
     // Portals before version 0.9 chose the request's path themselves.
@@ -123,7 +140,7 @@ void PortalScreenshot::onCallFinished(QDBusPendingCallWatcher* watcher) {
         listenAt(handle);
 }
 
-void PortalScreenshot::onResponse(const QDBusMessage& message) {
+void PortalRequest::onResponse(const QDBusMessage& message) {
     if (!m_busy || message.path() != m_listenPath)
         return;
     uint code = 0;
@@ -134,51 +151,44 @@ void PortalScreenshot::onResponse(const QDBusMessage& message) {
                            "read.")));
         return;
     }
-    if (code == kCancelled) {
-        finishWithFailure(QString());
-        return;
-    }
-    if (code != kSuccess) {
-        finishWithFailure(
-            captureFailure(QStringLiteral("the desktop's screenshot service reported an error.")));
-        return;
-    }
-    const QVariant uri = results.value(QStringLiteral("uri"));
-    if (uri.metaType().id() != QMetaType::QString || uri.toString().isEmpty()) {
-        finishWithFailure(
-            captureFailure(QStringLiteral("the desktop's screenshot service gave no picture.")));
-        return;
-    }
     finish();
-    emit answered(uri.toString());
+    if (code == kSuccess)
+        emit answered(results);
+    else if (code == kCancelled)
+        emit cancelled();
+    else
+        emit endedOtherwise();
 }
 
-void PortalScreenshot::onTimeout() {
+void PortalRequest::cancel() {
     if (!m_busy)
         return;
-    // Ask the portal to drop the request; its reply is of no interest.
+    closeOnThePortal();
+    finish();
+}
+
+// The reply to Close is of no interest.
+void PortalRequest::closeOnThePortal() {
     if (!m_listenPath.isEmpty())
         m_bus.send(QDBusMessage::createMethodCall(kService, m_listenPath, kRequest,
                                                   QStringLiteral("Close")));
-    finishWithFailure(callFailure(QDBusError(QDBusError::Timeout, QString()), m_timeoutMs));
 }
 
-void PortalScreenshot::listenAt(const QString& path) {
+void PortalRequest::listenAt(const QString& path) {
     stopListening();
     m_bus.connect(QString(), path, kRequest, kResponse, this, kResponseSlot);
     m_listenPath = path;
 }
 
-void PortalScreenshot::stopListening() {
+void PortalRequest::stopListening() {
     if (m_listenPath.isEmpty())
         return;
     m_bus.disconnect(QString(), m_listenPath, kRequest, kResponse, this, kResponseSlot);
     m_listenPath.clear();
 }
 
-void PortalScreenshot::finish() {
+void PortalRequest::finish() {
     stopListening();
-    m_deadline.stop();
     if (m_call) {
         m_call->deleteLater();
         m_call = nullptr;
@@ -186,7 +196,7 @@ void PortalScreenshot::finish() {
     m_busy = false;
 }
 
-void PortalScreenshot::finishWithFailure(const QString& message) {
+void PortalRequest::finishWithFailure(const QString& message) {
     finish();
     emit failed(message);
 }
