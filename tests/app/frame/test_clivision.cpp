@@ -21,23 +21,6 @@ using chromwick::VisionKind;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QString described(const CliRun& run) {
-    return QString("exit %1\nstdout:\n%2\nstderr:\n%3")
-        .arg(run.exitCode)
-        .arg(QString::fromUtf8(run.out), QString::fromUtf8(run.err));
-}
-
 // The PNG chunk checksum (CRC-32 of ISO 3309), to make a header that claims any size.
 quint32 crc32Of(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
@@ -103,16 +86,20 @@ private slots:
     void paletteCheckJson();
 };
 
-// The golden table of the apca-w3 package, through the program as a script runs it.
+// Rows of the golden table of the apca-w3 package (colour_apca holds the program's function to
+// all of them), through the program as a script runs it: both polarities, the soft clamp of
+// black, a low contrast just above the cut-off, colours.
 void TestCliVision::contrastMatchesTheGoldenTable() {
+    const QStringList chosen{"777777\tFFFFFF", "FFFFFF\t777777", "000000\tFFFFFF", "E0E0E0\tFFFFFF",
+                             "FFCC00\t003366"};
     QFile table(QFINDTESTDATA("../../colour/data/apca-w3-golden.tsv"));
     QVERIFY(table.open(QIODevice::ReadOnly));
     int pairs = 0;
     while (!table.atEnd()) {
         const QString line = QString::fromUtf8(table.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
         const QStringList f = line.split('\t');
+        if (!chosen.contains(f.mid(0, 2).join('\t')))
+            continue;
         const CliRun run = runChromwick({"contrast", "--json", f.at(0), f.at(1)});
         QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
         const QJsonObject answer = QJsonDocument::fromJson(run.out).object();
@@ -122,7 +109,7 @@ void TestCliVision::contrastMatchesTheGoldenTable() {
         QCOMPARE(answer.value("apcaLcText").toString(), chromwick::lcText(golden));
         ++pairs;
     }
-    QVERIFY(pairs > 0);
+    QCOMPARE(pairs, chosen.size()); // every chosen pair is in the table
 }
 
 void TestCliVision::contrastPrintsBothMethods() {

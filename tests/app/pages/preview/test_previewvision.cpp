@@ -55,11 +55,6 @@ void pickSeverity(PreviewPage* page, int percent) {
     QCoreApplication::processEvents();
 }
 
-void clickTab(PreviewPage* page, int index) {
-    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {},
-                      page->sheetTabs->tabRect(index).center());
-}
-
 // Right of the role label written over the swatch.
 QColor swatchColour(PreviewPage* page, int entry) {
     const QRect rect = page->previewList->itemRect(entry);
