@@ -5,6 +5,7 @@
 # window of each page as a PNG:
 #   safe-colours.png   the Safe Colours page
 #   preview.png        the Preview page with a few colours on the mock page
+#   preview-deuteranopia.png  the same page as a reader with deuteranopia sees it
 #   gradient.png       the Linear Gradient sheet of the Preview page
 #   other-colours.png  the Other Colours page after checking a colour
 # The same binary on the same machine gives the same files, byte for byte.
@@ -100,6 +101,14 @@ finish
 settings 1 "1 1 1 1" 2 "${colours[@]}"
 start
 shoot preview.png
+finish
+
+settings 1 "1 1 1 1" 2 "${colours[@]}"
+start
+# The eye button beside the roles; in its menu the third kind, "Deuteranopia, ...".
+click_in_window 699 36
+xdotool key Down Down Down Return
+shoot preview-deuteranopia.png
 finish
 
 settings 1 "1 1 1 1" 2 "${colours[@]}"

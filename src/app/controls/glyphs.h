@@ -6,3 +6,5 @@
 QIcon menuArrowGlyph();
 // A 16 × 16 floppy disk.
 QIcon floppyGlyph();
+// A 16 × 16 eye: an almond outline around a blue iris.
+QIcon eyeGlyph();

@@ -14,9 +14,11 @@ struct CliCommand {
     const char* synopsis;
     const char* description;
     void (*run)(const QStringList&, QTextStream&);
+    // A command whose answer is a verdict gives its exit code instead.
+    int (*judge)(const QStringList&, QTextStream&) = nullptr;
 };
 
-const std::array<CliCommand, 4> kCommands{{
+const std::array<CliCommand, 7> kCommands{{
     {"check", "check CODE... [--json]",
      "Each code's web code, R;G;B, whether it is web-safe, its X11 name (or None) and the\n"
      "nearest web-safe colours, as the Other Colours page checks it. A code is RRGGBB or\n"
@@ -24,7 +26,10 @@ const std::array<CliCommand, 4> kCommands{{
      cliCheck},
     {"contrast", "contrast FOREGROUND BACKGROUND [--json]",
      "The WCAG 2.2 contrast ratio of two colours and the levels it meets: text AA 4.5:1,\n"
-     "AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1.",
+     "AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1. Beside it APCA's lightness\n"
+     "contrast Lc (negative for light text on dark) and its levels: body text 75,\n"
+     "large text 45, non-text 30. APCA is a candidate method for WCAG 3, not a WCAG 2\n"
+     "requirement.",
      cliContrast},
     {"gradient", "gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] -o FILE.bmp",
      "The gradient sheet's bitmap, byte for byte: C1 to C2, and with an offset of 2 to 5 on\n"
@@ -35,6 +40,19 @@ const std::array<CliCommand, 4> kCommands{{
      "A colour list from one format into another, each by its extension: .colours (the\n"
      "program's own), .gpl (GIMP palette) or .css (custom properties).",
      cliConvert},
+    {"simulate", "simulate --vision KIND [--severity N] COLOUR... [--json]",
+     "Each colour as a reader with that colour vision sees it (Machado, Oliveira and\n"
+     "Fernandes 2009, in linear light): KIND is normal, protan, deutan, tritan or\n"
+     "achromat; N the severity of protan, deutan and tritan vision in per cent, 100\n"
+     "(dichromacy) unless given, lower for anomalous trichromacy.",
+     cliSimulate},
+    {"simulate", "simulate --vision KIND [--severity N] -i IN.png -o OUT.png",
+     "A PNG picture as that reader sees it, written as a PNG picture.", cliSimulate},
+    {"palette-check", "palette-check FILE [--json]",
+     "The pairs of a palette's colours (.colours, .gpl or .css) that are hard to tell\n"
+     "apart for normal vision, protanopia, deuteranopia, tritanopia or achromatopsia:\n"
+     "closer than 0.04 in OKLab as that reader sees them. Exit code 1 when there are any.",
+     nullptr, cliPaletteCheck},
 }};
 
 const CliCommand* commandNamed(const QString& word) {
@@ -49,6 +67,17 @@ void printCommand(QTextStream& out, const CliCommand& command) {
     out << "  chromwick " << command.synopsis << '\n';
     for (const QString& line : QString::fromLatin1(command.description).split(QLatin1Char('\n')))
         out << "      " << line << '\n';
+}
+
+// Every form of the command: one synopsis each.
+void printSynopses(QTextStream& out, const CliCommand& command) {
+    const char* lead = "Usage: chromwick ";
+    for (const CliCommand& form : kCommands) {
+        if (qstrcmp(form.name, command.name) == 0) {
+            out << lead << form.synopsis << '\n';
+            lead = "   or: chromwick ";
+        }
+    }
 }
 
 } // namespace
@@ -66,13 +95,19 @@ int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
     const QStringList options = rest.mid(0, rest.indexOf(QLatin1String("--")));
     if (options.contains(QLatin1String("--help")) || options.contains(QLatin1String("-h"))) {
         out << "Usage:\n";
-        printCommand(out, *command);
+        for (const CliCommand& form : kCommands) {
+            if (qstrcmp(form.name, command->name) == 0)
+                printCommand(out, form);
+        }
     } else {
         try {
-            command->run(rest, out);
+            if (command->judge)
+                exitCode = command->judge(rest, out);
+            else
+                command->run(rest, out);
         } catch (const CliUsageError& error) {
-            err << "chromwick " << command->name << ": " << error.text << '\n'
-                << "Usage: chromwick " << command->synopsis << '\n';
+            err << "chromwick " << command->name << ": " << error.text << '\n';
+            printSynopses(err, *command);
             exitCode = kCliUsage;
         } catch (const CliInputError& error) {
             err << "chromwick " << command->name << ": " << error.text << '\n';

@@ -1,6 +1,6 @@
 #pragma once
-// The commands scripts run without a window: check, contrast, gradient and convert. They need
-// no display and run before any application object exists.
+// The commands scripts run without a window: check, contrast, gradient, convert, simulate and
+// palette-check. They need no display and run before any application object exists.
 #include <QString>
 #include <QStringList>
 
@@ -20,3 +20,6 @@ void cliCheck(const QStringList& arguments, QTextStream& out);
 void cliContrast(const QStringList& arguments, QTextStream& out);
 void cliGradient(const QStringList& arguments, QTextStream& out);
 void cliConvert(const QStringList& arguments, QTextStream& out);
+void cliSimulate(const QStringList& arguments, QTextStream& out);
+// A verdict: returns the exit code, 1 when some colours are hard to tell apart.
+int cliPaletteCheck(const QStringList& arguments, QTextStream& out);

@@ -1,6 +1,9 @@
-// chromwick contrast FOREGROUND BACKGROUND [--json]: the WCAG 2.2 ratio and levels.
+// chromwick contrast FOREGROUND BACKGROUND [--json]: the WCAG 2.2 ratio and levels, and beside
+// them APCA's lightness contrast.
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
+#include "colour/apca.h"
+#include "colour/apcatext.h"
 #include "colour/contrast.h"
 #include "colour/contrasttext.h"
 
@@ -17,6 +20,8 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
     const chromwick::ColorValue background =
         chromwick::colourFromWebCode(cliColourCode(args.operands.at(1)));
     const chromwick::ContrastRatio ratio = chromwick::contrastRatio(foreground, background);
+    const double lc = chromwick::apcaContrast(foreground, background);
+    const chromwick::ApcaLevels apca = chromwick::apcaLevelsOf(lc);
     if (args.has("--json")) {
         const chromwick::ContrastLevels levels = chromwick::contrastLevelsOf(ratio);
         const QJsonObject answer{
@@ -29,6 +34,11 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
             {"aaaText", levels.aaaText},
             {"aaaLargeText", levels.aaaLargeText},
             {"nonText", levels.nonText},
+            {"apcaLc", lc},
+            {"apcaLcText", chromwick::lcText(lc)},
+            {"apcaBodyText", apca.bodyText},
+            {"apcaLargeText", apca.largeText},
+            {"apcaNonText", apca.nonText},
         };
         out << QJsonDocument(answer).toJson(QJsonDocument::Compact) << '\n';
         return;
@@ -38,4 +48,8 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
     for (const QString& line : chromwick::levelLines(ratio))
         out << line << '\n';
     out << chromwick::nonTextLine(ratio) << '\n';
+    out << chromwick::apcaFigureLine(lc) << '\n';
+    for (const QString& line : chromwick::apcaTextLevelLines(lc))
+        out << line << '\n';
+    out << chromwick::apcaNonTextLine(lc) << '\n' << chromwick::apcaCandidateNote() << '\n';
 }

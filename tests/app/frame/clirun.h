@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built program as a script would: a real process, with no display of any kind.
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
@@ -36,4 +37,23 @@ inline CliRun runChromwick(const QStringList& arguments, const QString& folder =
     run.err = process.readAllStandardError();
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+// A run's exit code and outputs, for a failure message.
+inline QString described(const CliRun& run) {
+    return QString("exit %1\nstdout:\n%2\nstderr:\n%3")
+        .arg(run.exitCode)
+        .arg(QString::fromUtf8(run.out), QString::fromUtf8(run.err));
+}
+
+// The bytes of a file a command wrote, or "<unreadable>".
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }

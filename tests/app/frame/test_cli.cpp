@@ -14,25 +14,8 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 QByteArray fixture(const QString& name) {
     return fileBytes(QFINDTESTDATA("../../store/data/" + name));
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QString described(const CliRun& run) {
-    return QString("exit %1\nstdout:\n%2\nstderr:\n%3")
-        .arg(run.exitCode)
-        .arg(QString::fromUtf8(run.out), QString::fromUtf8(run.err));
 }
 
 } // namespace
@@ -109,22 +92,34 @@ void TestCli::commands_data() {
         << QStringList{"contrast", "000000", "#FFFFFF"} << 0
         << "#000000 on #FFFFFF: 21.00:1\nAA text (4.5:1): pass\nAA large text (3:1): pass\n"
            "AAA text (7:1): pass\nAAA large text (4.5:1): pass\nNon-text (3:1): pass\n"
+           "APCA Lc 106.0 (dark on light)\nAPCA body text (Lc 75): pass\n"
+           "APCA large text (Lc 45): pass\nAPCA non-text (Lc 30): pass\n"
+           "APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.\n"
         << none;
     QTest::newRow("contrast just under 4.5")
         << QStringList{"contrast", "777777", "ffffff"} << 0
         << "#777777 on #FFFFFF: 4.47:1\nAA text (4.5:1): fail\nAA large text (3:1): pass\n"
            "AAA text (7:1): fail\nAAA large text (4.5:1): fail\nNon-text (3:1): pass\n"
+           "APCA Lc 71.1 (dark on light)\nAPCA body text (Lc 75): fail\n"
+           "APCA large text (Lc 45): pass\nAPCA non-text (Lc 30): pass\n"
+           "APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.\n"
         << none;
     // Just under 4.5: it never reads as 4.50 above a failing level.
     QTest::newRow("contrast a hair under 4.5")
         << QStringList{"contrast", "898CB8", "3E2217"} << 0
         << "#898CB8 on #3E2217: 4.49:1\nAA text (4.5:1): fail\nAA large text (3:1): pass\n"
            "AAA text (7:1): fail\nAAA large text (4.5:1): fail\nNon-text (3:1): pass\n"
+           "APCA Lc -38.4 (light on dark)\nAPCA body text (Lc 75): fail\n"
+           "APCA large text (Lc 45): fail\nAPCA non-text (Lc 30): pass\n"
+           "APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.\n"
         << none;
     QTest::newRow("contrast of equal colours")
         << QStringList{"contrast", "336699", "336699"} << 0
         << "#336699 on #336699: 1.00:1\nAA text (4.5:1): fail\nAA large text (3:1): fail\n"
            "AAA text (7:1): fail\nAAA large text (4.5:1): fail\nNon-text (3:1): fail\n"
+           "APCA Lc 0.0\nAPCA body text (Lc 75): fail\n"
+           "APCA large text (Lc 45): fail\nAPCA non-text (Lc 30): fail\n"
+           "APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.\n"
         << none;
     QTest::newRow("contrast of one colour")
         << QStringList{"contrast", "000000"} << 2 << none << "~two colour codes expected";
@@ -172,7 +167,10 @@ void TestCli::commands_data() {
         << QStringList{"contrast", "--help"} << 0
         << "Usage:\n  chromwick contrast FOREGROUND BACKGROUND [--json]\n"
            "      The WCAG 2.2 contrast ratio of two colours and the levels it meets: text AA "
-           "4.5:1,\n      AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1.\n"
+           "4.5:1,\n      AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1. Beside it APCA's "
+           "lightness\n      contrast Lc (negative for light text on dark) and its levels: body "
+           "text 75,\n      large text 45, non-text 30. APCA is a candidate method for WCAG 3, "
+           "not a WCAG 2\n      requirement.\n"
         << none;
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Chromwick 3.0.0.0\n" << none;
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << none

@@ -16,15 +16,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
-
 class TestCliGradient : public QObject {
     Q_OBJECT
 private slots:

@@ -7,6 +7,7 @@
 #include "app/pages/othercolours/namedcolourbox.h"
 #include "app/pages/othercolours/suggestionstrip.h"
 #include "app/pages/pagehost.h"
+#include "colour/apcatext.h"
 #include "colour/checkcode.h"
 #include "colour/contrasttext.h"
 #include "colour/namedcolours.h"
@@ -53,6 +54,12 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// The status line's hint: the colour against white and black by WCAG 2, and beside it by APCA.
+QString statusHint(chromwick::ColorValue colour) {
+    return chromwick::contrastAgainstWhiteAndBlack(colour) + QLatin1Char('\n') +
+           chromwick::apcaAgainstWhiteAndBlack(colour);
+}
 
 } // namespace
 
@@ -189,7 +196,7 @@ void ColourCheck::moveStripToUserCell() {
 // The checked colour is already read into m_checkedColour.
 void ColourCheck::reportSafety(const QString& code) {
     rgbField->setText(rgbTextOf(code));
-    statusLine->setToolTip(chromwick::contrastAgainstWhiteAndBlack(m_checkedColour));
+    statusLine->setToolTip(statusHint(m_checkedColour));
     if (chromwick::isWebSafe(code))
         setStatusLine("#" + code + ": This is safe colour for browsers!", kSafeStatusColour);
     else
@@ -300,8 +307,7 @@ void ColourCheck::applyStripColumnWidths() {
 void ColourCheck::applyFirstShowValues() {
     namedColourBox->setCurrentIndex(chromwick::namedColourRowOf(u"FFFFFF"));
     setStatusLine("#FFFFFF: This is safe colour for browsers!", kSafeStatusColour);
-    statusLine->setToolTip(
-        chromwick::contrastAgainstWhiteAndBlack(chromwick::makeColor(255, 255, 255)));
+    statusLine->setToolTip(statusHint(chromwick::makeColor(255, 255, 255)));
     suggestionStrip->setCell(0, 0, "FFFFFF");
     suggestionStrip->setCell(1, 0, "FFFFFF");
     for (int col = 2; col < kStripColumns; ++col)

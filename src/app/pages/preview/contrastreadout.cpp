@@ -14,9 +14,11 @@ ContrastReadout::ContrastReadout(QWidget* parent, QWidget* beneath)
     m_beneath->installEventFilter(this);
 }
 
-void ContrastReadout::showLook(const ExampleLook& look, bool mockPageShown) {
-    setText(contrastReadoutText(look));
-    setToolTip(contrastReadoutHint(look));
+void ContrastReadout::showLook(const ExampleLook& look, bool mockPageShown,
+                               const chromwick::VisionFilter& seenBy) {
+    const ExampleLook seen = seenWith(look, seenBy);
+    setText(contrastReadoutText(seen, seenBy.vision()));
+    setToolTip(contrastReadoutHint(seen, seenBy.vision()));
     setVisible(mockPageShown);
 }
 

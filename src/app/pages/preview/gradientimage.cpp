@@ -33,18 +33,28 @@ void fillPixels(QRgb* pixels, qsizetype count, QRgb colour) {
 }
 
 // Writes every pixel of `bitmap` once: the bands where the control covers it (an empty
-// control covers nothing); beyond the control white when `blankRest`, else untouched.
+// control covers nothing); beyond the control white when `blankRest`, else untouched. Each band
+// has the colour `seenBy` gives it.
 void paintRows(QImage& bitmap, QSize controlSize, bool horizontal, const GradientColours& colours,
-               int offset, bool blankRest) {
+               int offset, bool blankRest, const chromwick::VisionFilter& seenBy) {
     const int width = bitmap.width();
     const int height = bitmap.height();
     const int coveredWidth = std::min(std::max(controlSize.width(), 0), width);
     const int coveredHeight = std::min(std::max(controlSize.height(), 0), height);
     const int bandCount = horizontal ? controlSize.height() : controlSize.width();
     std::vector<QRgb> bands(horizontal ? coveredHeight : coveredWidth);
-    for (int n = 0; n < int(bands.size()); ++n)
-        bands[n] = rgbOf(chromwick::gradientBandColour(n, bandCount, colours.start, colours.middle,
-                                                       colours.end, offset));
+    // Neighbouring bands often share a colour: each run of them is seen once.
+    chromwick::ColorValue previous = 0;
+    QRgb previousSeen = 0;
+    for (int n = 0; n < int(bands.size()); ++n) {
+        const chromwick::ColorValue colour = chromwick::gradientBandColour(
+            n, bandCount, colours.start, colours.middle, colours.end, offset);
+        if (n == 0 || colour != previous) {
+            previous = colour;
+            previousSeen = rgbOf(seenBy.apply(colour));
+        }
+        bands[n] = previousSeen;
+    }
     const QRgb white = qRgb(255, 255, 255);
     uchar* bits = bitmap.bits();
     const qsizetype stride = bitmap.bytesPerLine();
@@ -77,14 +87,15 @@ void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
         return;
     if (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32)
         bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
-    paintRows(bitmap, controlSize, horizontal, colours, offset, false);
+    paintRows(bitmap, controlSize, horizontal, colours, offset, false, chromwick::VisionFilter());
 }
 
 QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
-                      const GradientColours& colours, int offset) {
+                      const GradientColours& colours, int offset,
+                      const chromwick::VisionFilter& seenBy) {
     QImage bitmap = newGradientBitmap(requested);
     paintRows(bitmap, controlSize.isEmpty() ? QSize() : controlSize, horizontal, colours, offset,
-              true);
+              true, seenBy);
     return bitmap;
 }
 

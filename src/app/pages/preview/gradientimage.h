@@ -1,6 +1,7 @@
 #pragma once
 // The gradient written straight into an image's scanlines, and the image as a BMP file.
 #include "app/pages/preview/gradientinputs.h"
+#include "colour/vision.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -15,9 +16,11 @@ void paintGradient(QImage& bitmap, QSize controlSize, bool horizontal,
                    const GradientColours& colours, int offset);
 
 // A new bitmap of the requested size (as blankGradientBitmap) with the bands of paintGradient in
-// it: the same pixels, each written once.
+// it: the same pixels, each written once. `seenBy` shows each band as a reader with that vision
+// sees it; the white beyond the bands stays white.
 QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
-                      const GradientColours& colours, int offset);
+                      const GradientColours& colours, int offset,
+                      const chromwick::VisionFilter& seenBy = chromwick::VisionFilter());
 
 // A Windows bitmap file, 24 bits per pixel at 96 dpi. Throws std::runtime_error for a null image.
 QByteArray bmpFileBytes(const QImage& image);

@@ -99,10 +99,17 @@ void GradientSheet::createSizeControls() {
 // A new bitmap of the requested size with the bands painted in, each pixel written once; the
 // image control keeps its own size.
 void GradientSheet::renderGradient() {
-    const int offset = offsetSlider->value();
-    const GradientColours colours = gradientColoursOf(m_list->firstEntries(3), offset);
-    gradientView->setPicture(gradientBitmap(requestedSize(), gradientView->size(),
-                                            horizontalCheck->isChecked(), colours, offset));
+    RenderInputs in;
+    in.requested = requestedSize();
+    in.control = gradientView->size();
+    in.horizontal = horizontalCheck->isChecked();
+    in.offset = offsetSlider->value();
+    in.colours = gradientColoursOf(m_list->firstEntries(3), in.offset);
+    gradientView->setPicture(
+        gradientBitmap(in.requested, in.control, in.horizontal, in.colours, in.offset, m_vision));
+    m_simulatedPicture.reset();
+    if (!m_vision.isNormal())
+        m_simulatedPicture = in;
 }
 
 QSize GradientSheet::requestedSize() const {
@@ -123,6 +130,11 @@ void GradientSheet::onSaveGradient() {
     const QString path = m_host.askSaveFileName(m_host.fileDialogFolder(), "bitmap(*.bmp)", "bmp");
     if (path.isEmpty())
         return;
-    // BMP whatever extension the chosen name has.
-    chromwick::writeFileAtomically(path, bmpFileBytes(gradientView->picture()));
+    // BMP whatever extension the chosen name has, in the gradient's own colours.
+    const RenderInputs* simulated = m_simulatedPicture ? &*m_simulatedPicture : nullptr;
+    const QImage picture =
+        simulated ? gradientBitmap(simulated->requested, simulated->control, simulated->horizontal,
+                                   simulated->colours, simulated->offset)
+                  : gradientView->picture();
+    chromwick::writeFileAtomically(path, bmpFileBytes(picture));
 }

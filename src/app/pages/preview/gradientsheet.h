@@ -1,7 +1,11 @@
 #pragma once
 // The "Gradient" page: the first preview list colours as a linear gradient in an image of the
 // chosen size, direction and offset, which can be saved as a bitmap file.
+#include "app/pages/preview/gradientinputs.h"
+#include "colour/vision.h"
+
 #include <QWidget>
+#include <optional>
 
 class Bevel;
 class ColourListBox;
@@ -40,16 +44,31 @@ public:
     ImageControl* gradientView = nullptr;
 
     void renderGradient();
+    // Shown from the next render on as a reader with this vision sees it; saving still writes
+    // the gradient's own colours.
+    void setVision(const chromwick::VisionFilter& vision) { m_vision = vision; }
     void onApplySize();
     void onSaveGradient();
     void onOffsetChanged() { renderGradient(); }
     void onHorizontalToggled() { renderGradient(); }
 
 private:
+    // What the picture was rendered from.
+    struct RenderInputs {
+        QSize requested;
+        QSize control;
+        bool horizontal = true;
+        GradientColours colours;
+        int offset = 1;
+    };
+
     void createSizeControls();
     // The positions of the size up-downs.
     QSize requestedSize() const;
 
     PageHost& m_host;
     const ColourListBox* m_list;
+    chromwick::VisionFilter m_vision;
+    // Set while the picture shows a simulated vision: what a save renders again unsimulated.
+    std::optional<RenderInputs> m_simulatedPicture;
 };

@@ -43,16 +43,17 @@ MockPage::MockPage(QWidget* parent) : QWidget(parent) {
 }
 
 chromwick::ColorValue MockPage::textColour() const {
-    return fromQColor(sampleText->palette().color(QPalette::WindowText));
+    return m_textColour;
 }
 
-void MockPage::apply(const ExampleLook& look) {
-    backgroundShape->setBrushColour(toQColor(look.backgroundFill));
-    rectangleShape->setBrushColour(toQColor(look.rectangleFill));
+void MockPage::apply(const ExampleLook& look, const chromwick::VisionFilter& seenBy) {
+    m_textColour = look.textColour;
+    backgroundShape->setBrushColour(toQColor(seenBy.apply(look.backgroundFill)));
+    rectangleShape->setBrushColour(toQColor(seenBy.apply(look.rectangleFill)));
     rectangleShape->setPenWidth(look.rectanglePenWidth);
-    rectangleShape->setPenColour(toQColor(look.rectanglePen));
+    rectangleShape->setPenColour(toQColor(seenBy.apply(look.rectanglePen)));
     QPalette palette = sampleText->palette();
-    palette.setColor(QPalette::WindowText, toQColor(look.textColour));
+    palette.setColor(QPalette::WindowText, toQColor(seenBy.apply(look.textColour)));
     sampleText->setPalette(palette);
     sampleText->setVisible(look.textVisible);
 }

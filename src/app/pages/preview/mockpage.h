@@ -1,6 +1,7 @@
 #pragma once
 // The "Viewer" page: a mock web page of a background, a bordered rectangle and sample text.
 #include "app/pages/preview/examplelook.h"
+#include "colour/vision.h"
 
 #include <QWidget>
 
@@ -19,6 +20,12 @@ public:
     RectShape* rectangleShape = nullptr;  // rectangle and its border
     QLabel* sampleText = nullptr;         // sample text, drawn in its font colour
 
-    void apply(const ExampleLook& look);
+    // The look's colours as a reader with that vision sees them.
+    void apply(const ExampleLook& look,
+               const chromwick::VisionFilter& seenBy = chromwick::VisionFilter());
+    // The sample text's own colour, whatever vision shows it.
     chromwick::ColorValue textColour() const;
+
+private:
+    chromwick::ColorValue m_textColour = 0; // black, as the sample text starts
 };

@@ -11,6 +11,8 @@
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/mockpage.h"
 #include "app/pages/preview/multiselecttext.h"
+#include "app/pages/preview/palettecheckpanel.h"
+#include "app/pages/preview/visionbutton.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,7 +144,7 @@ void PreviewPage::createFrame() {
             m_host.guarded([this] { onSheetTabClicked(); });
     });
     contrastReadout = new ContrastReadout(this, sheetTabs);
-    anchors->add(contrastReadout, QRect(326, 446, 200, 17),
+    anchors->add(contrastReadout, QRect(226, 446, 300, 17),
                  Anchors(Anchor::Right) | Anchor::Bottom);
     listPanel->raise();
 }
@@ -170,6 +172,13 @@ void PreviewPage::createPanel() {
     // A space-bar toggle recomputes at once as well.
     connect(roleList, &RoleCheckList::toggledByKey, this,
             [this] { m_host.guarded([this] { updateExample(); }); });
+
+    visionButton = new VisionButton(listPanel);
+    anchors->add(visionButton, QRect(120, 25, 32, 22), kAnchorsLeftTop);
+    connect(visionButton, &VisionButton::visionChosen, this,
+            [this] { m_host.guarded([this] { onVisionChosen(); }); });
+    connect(visionButton, &VisionButton::paletteCheckRequested, this,
+            [this] { m_host.guarded([this] { onCheckPalette(); }); });
 
     listMenuButton = new QToolButton(listPanel);
     listMenuButton->setIcon(menuArrowGlyph());
@@ -309,11 +318,13 @@ void PreviewPage::updateExample() {
     in.textColour = viewerPage->textColour();
     const ExampleLook look = composeExample(in);
     roleLabels = look.roleLabels;
-    viewerPage->apply(look);
-    contrastReadout->showLook(look, sheetTabs->currentIndex() == 0);
+    viewerPage->apply(look, m_vision);
+    contrastReadout->showLook(look, sheetTabs->currentIndex() == 0, m_vision);
     if (sheetTabs->currentIndex() == 1)
         renderGradient();
     previewList->viewport()->update();
+    if (paletteCheckPanel && paletteCheckPanel->isVisible())
+        paletteCheckPanel->showColours(listColours());
 }
 
 void PreviewPage::onRolesChanged() {
@@ -361,4 +372,30 @@ void PreviewPage::onSheetTabClicked() {
 
 void PreviewPage::renderGradient() {
     gradientPage->renderGradient();
+}
+
+// --- vision ---
+
+void PreviewPage::onVisionChosen() {
+    m_vision = chromwick::VisionFilter(visionButton->vision());
+    gradientPage->setVision(m_vision);
+    // Recomputes the mock page and the readout, and the gradient on the gradient tab; repaints
+    // the list.
+    updateExample();
+}
+
+void PreviewPage::onCheckPalette() {
+    if (!paletteCheckPanel)
+        paletteCheckPanel = new PaletteCheckPanel(this);
+    paletteCheckPanel->showColours(listColours());
+    paletteCheckPanel->show();
+    paletteCheckPanel->raise();
+    paletteCheckPanel->activateWindow();
+}
+
+std::vector<chromwick::ColorValue> PreviewPage::listColours() const {
+    std::vector<chromwick::ColorValue> colours;
+    for (const QString& entry : previewList->entries())
+        colours.push_back(chromwick::colourFromWebCode(entry));
+    return colours;
 }

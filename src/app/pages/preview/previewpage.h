@@ -1,6 +1,7 @@
 #pragma once
 // Page 1: the preview list, the mock page and the gradient sheet.
 #include "app/controls/colourlistbox.h"
+#include "colour/vision.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@ class Bevel;
 class ContrastReadout;
 class GradientSheet;
 class MockPage;
+class PaletteCheckPanel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -24,6 +26,7 @@ class QToolButton;
 class RectShape;
 class PageHost;
 class RoleCheckList;
+class VisionButton;
 
 class PreviewPage : public QWidget {
     Q_OBJECT
@@ -58,6 +61,7 @@ public:
     Bevel* listPanelEdge = nullptr;
     QLabel* selectObjectsLabel = nullptr;
     RoleCheckList* roleList = nullptr;
+    VisionButton* visionButton = nullptr; // beside the role list
     QToolButton* listMenuButton = nullptr;
     QCheckBox* saveListCheck = nullptr;
     ColourListBox* previewList = nullptr;
@@ -69,6 +73,9 @@ public:
     QLabel* borderCaption = nullptr;
     QComboBox* borderWidthBox = nullptr;
     QPushButton* fontButton = nullptr;
+
+    // The palette check, made at its first request.
+    PaletteCheckPanel* paletteCheckPanel = nullptr;
 
     // The list menu.
     QMenu* listMenu = nullptr;
@@ -117,6 +124,12 @@ public:
     void onSheetTabClicked();
     void renderGradient();
 
+    // The vision the mock page, the list's swatches and the gradient are shown with, and the
+    // palette check.
+    const chromwick::VisionFilter& vision() const { return m_vision; }
+    void onVisionChosen();
+    void onCheckPalette();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,9 +139,11 @@ private:
     void createListMenu();
     void clearEntryDetails();
     void setListCommandsEnabled(bool enabled);
+    std::vector<chromwick::ColorValue> listColours() const;
 
     PageHost& m_host;
     bool m_built = false;
     std::vector<std::function<void()>> m_stepsAfterBuild;
     bool m_tabSetByClick = false;
+    chromwick::VisionFilter m_vision;
 };

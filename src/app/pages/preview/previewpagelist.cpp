@@ -32,7 +32,8 @@ void PreviewPage::drawListEntry(QPainter& painter, int index, const QRect& rect,
                     : buttonFace;
     RectShape::paintRect(painter, rect, buttonFace, 1, &background);
     const QRect swatch = rect.adjusted(4, 4, -4, -4);
-    const QColor colour = webColour(previewList->entry(index));
+    const QColor colour =
+        toQColor(m_vision.apply(chromwick::colourFromWebCode(previewList->entry(index))));
     RectShape::paintRect(painter, swatch, buttonFace, 1, &colour);
     if (index >= roleLabels.size())
         return;

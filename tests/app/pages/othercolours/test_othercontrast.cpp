@@ -1,5 +1,6 @@
-// The status line's hint: the checked colour's contrast against white and against black, from
-// the first show, after a check, after a click on a suggestion, and kept by a "Format error!".
+// The status line's hint: the checked colour's contrast against white and against black (by
+// WCAG 2 and by APCA), from the first show, after a check, after a click on a suggestion, and
+// kept by a "Format error!".
 #include "app/controls/stringgrid.h"
 #include "test_othersupport.h"
 
@@ -29,13 +30,21 @@ private slots:
 void TestOtherContrast::hintFollowsTheCheckedColour() {
     FormFixture f;
     ColourCheck* check = checkOf(f);
+    const QString apcaNote("APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.");
     QCOMPARE(check->statusLine->toolTip(), QString("Contrast of #FFFFFF\n"
                                                    "Against white #FFFFFF: 1.00:1 fail\n"
-                                                   "Against black #000000: 21.00:1 AAA"));
+                                                   "Against black #000000: 21.00:1 AAA\n"
+                                                   "APCA as text on white: Lc 0.0 fail\n"
+                                                   "APCA as text on black: Lc -107.8 body text\n") +
+                                               apcaNote);
     checkTyped(check, "#ff0000");
-    QCOMPARE(check->statusLine->toolTip(), QString("Contrast of #FF0000\n"
-                                                   "Against white #FFFFFF: 3.99:1 AA large\n"
-                                                   "Against black #000000: 5.25:1 AA"));
+    QCOMPARE(check->statusLine->toolTip(),
+             QString("Contrast of #FF0000\n"
+                     "Against white #FFFFFF: 3.99:1 AA large\n"
+                     "Against black #000000: 5.25:1 AA\n"
+                     "APCA as text on white: Lc 64.1 large text\n"
+                     "APCA as text on black: Lc -37.5 non-text only\n") +
+                 apcaNote);
     checkTyped(check, "777777");
     QCOMPARE(check->suggestionStrip->cell(2, 0), QString("666666"));
     QVERIFY(check->statusLine->toolTip().contains("Against white #FFFFFF: 4.47:1 AA large"));

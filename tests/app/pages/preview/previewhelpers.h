@@ -6,6 +6,7 @@
 #include "app/pages/preview/previewpage.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 // Turns to the Preview page as the user does (runs the page change handler).
@@ -41,6 +42,12 @@ inline void dragFromTo(ColourListBox* list, QPoint from, QPoint to,
 
 inline void dragEntry(ColourListBox* list, int from, int to) {
     dragFromTo(list, entryCentre(list, from), entryCentre(list, to));
+}
+
+// Clicks a tab of the tab set under the mock page: 0 "Page preview", 1 "Linear Gradient".
+inline void clickTab(PreviewPage* page, int index) {
+    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {},
+                      page->sheetTabs->tabRect(index).center());
 }
 
 // Checks the first `count` roles and leaves the others unchecked, then recomputes.

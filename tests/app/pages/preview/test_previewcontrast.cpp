@@ -115,34 +115,34 @@ void TestPreviewContrast::readoutForRoles_data() {
                                   << "Text hidden";
     QTest::newRow("text alone, on white") << QStringList{"336699"} << "0010"
                                           << "FFFFFF"
-                                          << "Text 5.9:1 AA";
+                                          << "Text 5.9:1 AA, Lc 79.7";
     QTest::newRow("text alone, large only") << QStringList{"FF0000"} << "0010"
                                             << "FFFFFF"
-                                            << "Text 3.9:1 AA large";
+                                            << "Text 3.9:1 AA large, Lc 64.1";
     QTest::newRow("text alone, fails") << QStringList{"FFFF00"} << "0010"
                                        << "FFFFFF"
-                                       << "Text 1.0:1 fail";
+                                       << "Text 1.0:1 fail, Lc 0.0";
     // An unchecked rectangle has the background's colour, so that is behind the text.
     QTest::newRow("background and text") << QStringList{"FF0000", "000000"} << "1010"
                                          << "FF0000"
-                                         << "Text 5.2:1 AA";
+                                         << "Text 5.2:1 AA, Lc 39.9";
     QTest::newRow("text's entry missing: black") << QStringList{"FF0000"} << "1010"
                                                  << "FF0000"
-                                                 << "Text 5.2:1 AA";
+                                                 << "Text 5.2:1 AA, Lc 39.9";
     // A checked rectangle is behind the text, not the background.
     QTest::newRow("background, rectangle and text")
         << QStringList{"FFFFFF", "003366", "FFCC00"} << "1110"
         << "003366"
-        << "Text 8.3:1 AAA";
+        << "Text 8.3:1 AAA, Lc -73.1";
     QTest::newRow("rectangle and text") << QStringList{"FFFF00", "000080"} << "0110"
                                         << "FFFF00"
-                                        << "Text 14.9:1 AAA";
+                                        << "Text 14.9:1 AAA, Lc 96.2";
     QTest::newRow("all four") << QStringList{"FFFFFF", "000000", "777777", "FF0000"} << "1111"
                               << "000000"
-                              << "Text 4.6:1 AA";
+                              << "Text 4.6:1 AA, Lc -30.5";
     QTest::newRow("text and border") << QStringList{"000000", "00FF00"} << "0011"
                                      << "FFFFFF"
-                                     << "Text 21.0:1 AAA";
+                                     << "Text 21.0:1 AAA, Lc 106.0";
 }
 
 void TestPreviewContrast::readoutForRoles() {
@@ -191,19 +191,34 @@ void TestPreviewContrast::hints_data() {
            "AA large text (3:1): pass\n"
            "AAA text (7:1): pass\n"
            "AAA large text (4.5:1): pass\n"
+           "APCA Lc -73.1 (light on dark)\n"
+           "APCA body text (Lc 75): fail\n"
+           "APCA large text (Lc 45): pass\n"
            "Border #FF0000 on the background #FFFFFF: 3.99:1\n"
-           "Non-text (3:1): pass";
+           "Non-text (3:1): pass\n"
+           "APCA Lc 64.1 (dark on light)\n"
+           "APCA non-text (Lc 30): pass\n"
+           "APCA is a candidate method for WCAG 3, not a WCAG 2 requirement.";
     QTest::newRow("text, no border drawn") << QStringList{"FF0000"} << "1010"
                                            << "Text #000000 on #FF0000: 5.25:1\n"
                                               "AA text (4.5:1): pass\n"
                                               "AA large text (3:1): pass\n"
                                               "AAA text (7:1): fail\n"
-                                              "AAA large text (4.5:1): pass";
+                                              "AAA large text (4.5:1): pass\n"
+                                              "APCA Lc 39.9 (dark on light)\n"
+                                              "APCA body text (Lc 75): fail\n"
+                                              "APCA large text (Lc 45): fail\n"
+                                              "APCA is a candidate method for WCAG 3, not a "
+                                              "WCAG 2 requirement.";
     QTest::newRow("hidden text, border") << QStringList{"FF0000", "00FF00"} << "0101"
                                          << "The sample text is hidden: check \"Text\" to see "
                                             "its contrast.\n"
                                             "Border #00FF00 on the background #FFFFFF: 1.37:1\n"
-                                            "Non-text (3:1): fail";
+                                            "Non-text (3:1): fail\n"
+                                            "APCA Lc 17.1 (dark on light)\n"
+                                            "APCA non-text (Lc 30): fail\n"
+                                            "APCA is a candidate method for WCAG 3, not a "
+                                            "WCAG 2 requirement.";
 }
 
 void TestPreviewContrast::hints() {
@@ -250,17 +265,18 @@ void TestPreviewContrast::readoutFollowsEveryRecompute() {
     QCOMPARE(readout->text(), QString("Text hidden"));
     addEntries(page, {"FFFFFF", "003366", "FFCC00", "FF0000"});
     checkRoles(page, "1111");
-    QCOMPARE(readout->text(), QString("Text 8.3:1 AAA"));
+    QCOMPARE(readout->text(), QString("Text 8.3:1 AAA, Lc -73.1"));
     QCOMPARE(readout->toolTip(), contrastReadoutHint(lookOf(page->entries(), "1111",
                                                             page->borderWidthBox->currentIndex())));
     QVERIFY(readout->toolTip().contains("Border #FF0000"));
     // A reordering drop recomputes, and the readout follows.
     dragEntry(page->previewList, 2, 1);
     QCOMPARE(page->entries(), (QStringList{"FFFFFF", "FFCC00", "003366", "FF0000"}));
-    QCOMPARE(readout->text(), QString("Text 8.3:1 AAA")); // the two swapped: same pair
+    // The two swapped: the same WCAG 2 ratio, but APCA tells dark text on light apart.
+    QCOMPARE(readout->text(), QString("Text 8.3:1 AAA, Lc 72.1"));
     QVERIFY(readout->toolTip().startsWith("Text #003366 on #FFCC00: 8.33:1"));
     page->clearListAction->trigger();
-    QCOMPARE(readout->text(), QString("Text 21.0:1 AAA")); // black on white
+    QCOMPARE(readout->text(), QString("Text 21.0:1 AAA, Lc 106.0")); // black on white
 }
 
 void TestPreviewContrast::readoutOnlyWithTheMockPage() {
@@ -273,7 +289,7 @@ void TestPreviewContrast::readoutOnlyWithTheMockPage() {
     QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {}, page->sheetTabs->tabRect(0).center());
     QVERIFY(page->contrastReadout->isVisible());
     // Back on the mock page, "Text" is checked by the tab switch: the readout tells.
-    QCOMPARE(page->contrastReadout->text(), QString("Text 21.0:1 AAA"));
+    QCOMPARE(page->contrastReadout->text(), QString("Text 21.0:1 AAA, Lc 106.0"));
 }
 
 void TestPreviewContrast::readoutSitsInTheFreeSpace_data() {
@@ -305,8 +321,9 @@ void TestPreviewContrast::readoutSitsInTheFreeSpace() {
     // Clear of every other control of the page.
     for (QWidget* other : {static_cast<QWidget*>(page->previewSheets), page->listPanel})
         QVERIFY(!other->geometry().intersects(at));
-    // The longest readout fits.
-    readout->setText("Text 4.4:1 AA large");
+    // The longest readout fits: a severity the vision button offers, the longest grade, the
+    // longest Lc.
+    readout->setText("Deuteranomaly 60 %: Text 4.4:1 AA large, Lc -107.8");
     QVERIFY(readout->sizeHint().width() <= at.width());
     QVERIFY(readout->sizeHint().height() <= at.height() + 2);
 }

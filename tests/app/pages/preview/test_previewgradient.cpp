@@ -32,11 +32,6 @@ using chromwick::gradientBandColour;
 
 namespace {
 
-void clickTab(PreviewPage* page, int index) {
-    QTest::mouseClick(page->sheetTabs, Qt::LeftButton, {},
-                      page->sheetTabs->tabRect(index).center());
-}
-
 QColor bandColour(int n, int bands, const QString& start, const QString& middle, const QString& end,
                   int offset) {
     return toQColor(gradientBandColour(n, bands, colourFromWebCode(start),

@@ -12,6 +12,7 @@
 #include "app/controls/updown.h"
 #include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/mockpage.h"
+#include "app/pages/preview/visionbutton.h"
 #include "store/settingsfile.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ QWidget* controlNamed(PreviewPage* page, const QString& name) {
         {"listPanelEdge", [&] { return page->listPanelEdge; }},
         {"selectObjectsLabel", [&] { return page->selectObjectsLabel; }},
         {"roleList", [&] { return page->roleList; }},
+        {"visionButton", [&] { return page->visionButton; }},
         {"listMenuButton", [&] { return page->listMenuButton; }},
         {"saveListCheck", [&] { return page->saveListCheck; }},
         {"previewList", [&] { return page->previewList; }},
@@ -471,6 +473,7 @@ void TestPreviewMock::layout_data() {
     row("selectObjectsLabel", panel, {12, 5, 142, 16}, "LT",
         "Select object(s):", "Trebuchet MS/12/bold");
     row("roleList", panel, {12, 25, 106, 56}, "LT");
+    row("visionButton", panel, {120, 25, 32, 22}, "LT", "");
     row("listMenuButton", panel, {12, 81, 37, 18}, "LT", "");
     row("saveListCheck", panel, {59, 81, 93, 17}, "LT", "Save temp list");
     row("previewList", panel, {12, 103, 140, 294}, "LTB", "-", "Tahoma/11");
