@@ -4,6 +4,7 @@
 #include "app/controls/stringgrid.h"
 #include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/othercolours/namedcolourbox.h"
+#include "app/pages/othercolours/namedcolourboxaccessible.h"
 #include "app/pages/othercolours/screenpicker.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 
 OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(parent) {
+    installNamedColourBoxAccessibility(); // before the box exists
     auto* anchors = new AnchorLayout(this, QSize(712, 481));
     check = new ColourCheck(host, this, *anchors);
     picker = new ScreenPicker(host, *check, this, *anchors);

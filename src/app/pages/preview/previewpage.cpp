@@ -12,6 +12,7 @@
 #include "app/pages/preview/mockpage.h"
 #include "app/pages/preview/multiselecttext.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +164,7 @@ void PreviewPage::createPanel() {
     selectObjectsLabel->setFont(pixelFont("Trebuchet MS", 12, true));
 
     roleList = new RoleCheckList(listPanel);
+    roleList->setAccessibleName("Select object(s)");
     roleList->setItems(kRoleCaptions);
     anchors->add(roleList, QRect(12, 25, 106, 56), kAnchorsLeftTop);
     connect(roleList, &RoleCheckList::clicked, this,
@@ -172,6 +174,8 @@ void PreviewPage::createPanel() {
             [this] { m_host.guarded([this] { updateExample(); }); });
 
     listMenuButton = new QToolButton(listPanel);
+    listMenuButton->setAccessibleName("List menu");
+    listMenuButton->setAccessibleDescription("Copy, delete, clear, open or save the preview list");
     listMenuButton->setIcon(menuArrowGlyph());
     listMenuButton->setIconSize(QSize(7, 7));
     anchors->add(listMenuButton, QRect(12, 81, 37, 18), kAnchorsLeftTop);
@@ -183,12 +187,14 @@ void PreviewPage::createPanel() {
     anchors->add(saveListCheck, QRect(59, 81, 93, 17), kAnchorsLeftTop);
 
     previewList = new ColourListBox(listPanel);
+    previewList->setAccessibleName("Preview list");
     previewList->setItemHeight(22);
     anchors->add(previewList, QRect(12, 103, 140, 294), kAnchorsLeftTop | Anchor::Bottom);
     previewList->onDrawItem = [this](QPainter& p, int index, const QRect& rect,
                                      ColourListBox::ItemState state) {
         m_host.guarded([&] { drawListEntry(p, index, rect, state); });
     };
+    previewList->onItemName = [this](int index) { return listEntryName(index); };
     previewList->onDragOver = [this](QObject* source) {
         bool accepted = false;
         m_host.guarded([&] { accepted = acceptsListDrag(source); });
@@ -216,6 +222,8 @@ void PreviewPage::createPanel() {
 
     entryRgbCaption = labelAt(listPanel, anchors, "RGB:", QRect(12, 428, 0, 0), kAnchorsLeftBottom);
     entryRgbField = new QLineEdit(listPanel);
+    entryRgbField->setAccessibleName("RGB");
+    entryRgbCaption->setBuddy(entryRgbField);
     entryRgbField->setReadOnly(true);
     entryRgbField->setFrame(false);
     QPalette edPalette = entryRgbField->palette();
@@ -226,6 +234,8 @@ void PreviewPage::createPanel() {
     borderCaption =
         labelAt(listPanel, anchors, "Border (px):", QRect(12, 455, 0, 0), kAnchorsLeftBottom);
     borderWidthBox = new QComboBox(listPanel);
+    borderCaption->setBuddy(borderWidthBox); // its label; a drop-down's name is its choice
+    borderWidthBox->view()->setAccessibleName("Border (px)");
     borderWidthBox->addItems({"1", "2", "3", "4", "5"});
     borderWidthBox->setCurrentIndex(1);
     anchors->add(borderWidthBox, QRect(75, 452, 36, 21), kAnchorsLeftBottom);
@@ -233,6 +243,7 @@ void PreviewPage::createPanel() {
             [this] { m_host.guarded([this] { onBorderWidthChanged(); }); });
 
     fontButton = new QPushButton("Font", listPanel);
+    fontButton->setAccessibleDescription("The font of the sample text");
     anchors->add(fontButton, QRect(117, 450, 35, 22), kAnchorsLeftBottom);
     connect(fontButton, &QPushButton::clicked, this,
             [this] { m_host.guarded([this] { onChooseFont(); }); });
@@ -308,12 +319,15 @@ void PreviewPage::updateExample() {
     in.borderIndex = borderWidthBox->currentIndex();
     in.textColour = viewerPage->textColour();
     const ExampleLook look = composeExample(in);
+    const bool labelsChanged = look.roleLabels != roleLabels;
     roleLabels = look.roleLabels;
     viewerPage->apply(look);
     contrastReadout->showLook(look, sheetTabs->currentIndex() == 0);
     if (sheetTabs->currentIndex() == 1)
         renderGradient();
     previewList->viewport()->update();
+    if (labelsChanged)
+        previewList->itemNamesChanged();
 }
 
 void PreviewPage::onRolesChanged() {
