@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 
 OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(parent) {
     installNamedColourBoxAccessibility(); // before the box exists
@@ -31,6 +32,9 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
                                       check->suggestionStrip,    check->colourDialogButton};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The monitor menu's arrow takes the focus by Tab only, as a tool button does, after the
+    // controls above: a click on it leaves the focus where it was.
+    setTabOrder(check->colourDialogButton, picker->monitorMenuButton);
     // The screenshot area takes the focus by Tab only: a click on it, as the right-click that
     // opens the context menu, leaves the focus and the RGB field's selection where they were.
     picker->screenshotScroll->setFocusPolicy(Qt::TabFocus);

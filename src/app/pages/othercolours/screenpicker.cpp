@@ -66,7 +66,7 @@ void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
     monitorMenuButton = new QToolButton(page);
     monitorMenuButton->setAccessibleName("Monitor menu");
     monitorMenuButton->setAccessibleDescription("Which monitor Get Colour from Screen copies");
-    monitorMenuButton->setFocusPolicy(Qt::NoFocus);
+    monitorMenuButton->setFocusPolicy(Qt::TabFocus);
     monitorMenuButton->setAutoRaise(true);
     monitorMenuButton->setIcon(menuArrowGlyph()); // as the preview list's menu button
     monitorMenuButton->setIconSize(QSize(7, 7));

@@ -120,7 +120,6 @@ void PreviewPage::createFrame() {
     sheetTabs = new QTabBar(this);
     sheetTabs->setShape(QTabBar::RoundedSouth);
     sheetTabs->setFont(pixelFont("MS Sans Serif", 11));
-    sheetTabs->setFocusPolicy(Qt::NoFocus);
     sheetTabs->setExpanding(false);
     sheetTabs->setDrawBase(false);
     sheetTabs->addTab("Page preview");
@@ -142,6 +141,10 @@ void PreviewPage::createFrame() {
         if (!m_tabSetByClick)
             m_host.guarded([this] { onSheetTabClicked(); });
     });
+    // The tab set takes the focus by Tab only, as tab bars do (a click leaves the focus where it
+    // was), between the panel's controls and the sheet it shows.
+    sheetTabs->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(fontButton, sheetTabs);
     contrastReadout = new ContrastReadout(this, sheetTabs);
     anchors->add(contrastReadout, QRect(326, 446, 200, 17),
                  Anchors(Anchor::Right) | Anchor::Bottom);
