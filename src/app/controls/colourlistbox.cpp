@@ -2,6 +2,7 @@
 
 #include "app/controls/accessiblechildren.h"
 #include "app/controls/focusoutline.h"
+#include "app/controls/sharpframe.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -24,6 +25,7 @@ ColourListBox::ColourListBox(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
             [this] { viewport()->update(); });
+    new DevicePixelFrame(this);
 }
 
 void ColourListBox::setItemHeight(int height) {
@@ -189,6 +191,13 @@ void ColourListBox::resizeEvent(QResizeEvent* event) {
 }
 
 // --- painting ---
+
+// The frame is DevicePixelFrame's, so that it is whole on a screen scaled by a fraction.
+bool ColourListBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        return true;
+    return QAbstractScrollArea::event(event);
+}
 
 void ColourListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());

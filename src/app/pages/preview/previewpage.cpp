@@ -38,13 +38,16 @@ const QSize kPanelDesignSize(164, 481);
 constexpr int kPanelWidth = 164;
 constexpr Anchors kAnchorsLeftBottom = Anchors(Anchor::Left) | Anchor::Bottom;
 
+// A label sized to its text keeps a pixel below it: on a screen scaled by a fraction the
+// letters come out a part of a pixel taller than at 1:1. They stand at its top as before.
 QLabel* labelAt(QWidget* parent, AnchorLayout* anchors, const QString& text, const QRect& rect,
                 Anchors sides) {
     auto* label = new QLabel(text, parent);
     QRect design = rect;
     if (design.width() <= 0) {
         label->adjustSize();
-        design.setSize(label->size());
+        design.setSize(label->size() + QSize(0, 1));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     anchors->add(label, design, sides);
     return label;
@@ -119,7 +122,7 @@ void PreviewPage::createFrame() {
 
     sheetTabs = new QTabBar(this);
     sheetTabs->setShape(QTabBar::RoundedSouth);
-    sheetTabs->setFont(pixelFont("MS Sans Serif", 11));
+    keepFontSharp(sheetTabs, pixelFont("MS Sans Serif", 11));
     sheetTabs->setExpanding(false);
     sheetTabs->setDrawBase(false);
     sheetTabs->addTab("Page preview");
