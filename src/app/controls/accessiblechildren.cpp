@@ -1,5 +1,17 @@
 #include "app/controls/accessiblechildren.h"
 
+QWindow* AccessiblePart::window() const {
+    return m_control ? m_control->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* AccessiblePart::parent() const {
+    return QAccessible::queryAccessibleInterface(m_control.data());
+}
+
+QRect AccessiblePart::onScreen(const QWidget* on, const QRect& rect) {
+    return QRect(on->mapToGlobal(rect.topLeft()), rect.size());
+}
+
 QAccessibleInterface* AccessibleChildren::at(int index,
                                              const std::function<QAccessibleInterface*()>& make) {
     if (const QAccessible::Id id = m_ids.value(index))

@@ -5,7 +5,34 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QHash>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
+
+// A part of a control as a screen reader sees it: no children of its own, its control as its
+// parent, its place among the control's parts as its index.
+class AccessiblePart : public QAccessibleInterface {
+public:
+    AccessiblePart(QWidget* control, int index) : m_control(control), m_index(index) {}
+
+    int index() const { return m_index; }
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    // `rect` in the coordinates of `on` (the control or its viewport), on the screen.
+    static QRect onScreen(const QWidget* on, const QRect& rect);
+
+    QPointer<QWidget> m_control;
+    int m_index;
+};
 
 class AccessibleChildren {
 public:

@@ -2,35 +2,19 @@
 
 #include "app/controls/colourlistbox.h"
 
-#include <QPointer>
-
 namespace {
 
-class ColourListEntryAccessible : public QAccessibleInterface {
+class ColourListEntryAccessible : public AccessiblePart {
 public:
-    ColourListEntryAccessible(ColourListBox* list, int index) : m_list(list), m_index(index) {}
+    using AccessiblePart::AccessiblePart;
 
-    int index() const { return m_index; }
-
-    bool isValid() const override { return m_list && m_index < m_list->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_list.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    ColourListBox* list() const { return static_cast<ColourListBox*>(m_control.data()); }
+    bool isValid() const override { return m_control && m_index < list()->count(); }
     QString text(QAccessible::Text kind) const override {
-        return isValid() && kind == QAccessible::Name ? m_list->itemName(m_index) : QString();
+        return isValid() && kind == QAccessible::Name ? list()->itemName(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!isValid())
-            return {};
-        const QRect entry = m_list->itemRect(m_index);
-        return QRect(m_list->viewport()->mapToGlobal(entry.topLeft()), entry.size());
+        return isValid() ? onScreen(list()->viewport(), list()->itemRect(m_index)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -41,17 +25,13 @@ public:
         }
         state.selectable = true;
         state.focusable = true;
-        state.selected = m_list->isSelected(m_index);
-        state.focused = m_index == m_list->currentIndex() && m_list->hasFocus();
-        state.disabled = !m_list->isEnabled();
-        state.invisible = !m_list->isVisible();
-        state.offscreen = !m_list->viewport()->rect().intersects(m_list->itemRect(m_index));
+        state.selected = list()->isSelected(m_index);
+        state.focused = m_index == list()->currentIndex() && list()->hasFocus();
+        state.disabled = !list()->isEnabled();
+        state.invisible = !list()->isVisible();
+        state.offscreen = !list()->viewport()->rect().intersects(list()->itemRect(m_index));
         return state;
     }
-
-private:
-    QPointer<ColourListBox> m_list;
-    int m_index;
 };
 
 } // namespace

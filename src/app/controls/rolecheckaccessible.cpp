@@ -2,35 +2,19 @@
 
 #include "app/controls/rolechecklist.h"
 
-#include <QPointer>
-
 namespace {
 
-class RoleCheckItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class RoleCheckItemAccessible : public AccessiblePart, public QAccessibleActionInterface {
 public:
-    RoleCheckItemAccessible(RoleCheckList* list, int index) : m_list(list), m_index(index) {}
+    using AccessiblePart::AccessiblePart;
 
-    int index() const { return m_index; }
-
-    bool isValid() const override { return m_list && m_index < m_list->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_list.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    RoleCheckList* list() const { return static_cast<RoleCheckList*>(m_control.data()); }
+    bool isValid() const override { return m_control && m_index < list()->count(); }
     QString text(QAccessible::Text kind) const override {
-        return isValid() && kind == QAccessible::Name ? m_list->caption(m_index) : QString();
+        return isValid() && kind == QAccessible::Name ? list()->caption(m_index) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!isValid())
-            return {};
-        const QRect item = m_list->itemRect(m_index);
-        return QRect(m_list->mapToGlobal(item.topLeft()), item.size());
+        return isValid() ? onScreen(list(), list()->itemRect(m_index)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override {
@@ -40,13 +24,13 @@ public:
             return state;
         }
         state.checkable = true;
-        state.checked = m_list->checked(m_index);
+        state.checked = list()->checked(m_index);
         state.selectable = true;
-        state.selected = m_index == m_list->itemIndex();
-        state.focusable = m_list->isEnabled();
-        state.focused = state.selected && m_list->hasFocus();
-        state.disabled = !m_list->isEnabled();
-        state.invisible = !m_list->isVisible();
+        state.selected = m_index == list()->itemIndex();
+        state.focusable = list()->isEnabled();
+        state.focused = state.selected && list()->hasFocus();
+        state.disabled = !list()->isEnabled();
+        state.invisible = !list()->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -56,16 +40,12 @@ public:
 
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString& name) override {
-        if (name == toggleAction() && isValid() && m_list->isEnabled())
-            m_list->toggleByKey(m_index);
+        if (name == toggleAction() && isValid() && list()->isEnabled())
+            list()->toggleByKey(m_index);
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         return name == toggleAction() ? QStringList{QStringLiteral("Space")} : QStringList();
     }
-
-private:
-    QPointer<RoleCheckList> m_list;
-    int m_index;
 };
 
 } // namespace

@@ -2,36 +2,22 @@
 
 #include "app/controls/stringgrid.h"
 
-#include <QPointer>
-
 namespace {
 
-class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class StringGridCellAccessible : public AccessiblePart, public QAccessibleTableCellInterface {
 public:
     StringGridCellAccessible(StringGrid* grid, int col, int row)
-        : m_grid(grid), m_col(col), m_row(row) {}
+        : AccessiblePart(grid, row * grid->colCount() + col), m_col(col), m_row(row) {}
 
+    StringGrid* grid() const { return static_cast<StringGrid*>(m_control.data()); }
     bool isValid() const override {
-        return m_grid && m_col < m_grid->colCount() && m_row < m_grid->rowCount();
+        return m_control && m_col < grid()->colCount() && m_row < grid()->rowCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_grid.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        return isValid() && kind == QAccessible::Name ? m_grid->cellName(m_col, m_row) : QString();
+        return isValid() && kind == QAccessible::Name ? grid()->cellName(m_col, m_row) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!isValid())
-            return {};
-        const QRect cell = m_grid->CellRect(m_col, m_row);
-        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        return isValid() ? onScreen(grid()->viewport(), grid()->CellRect(m_col, m_row)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -40,15 +26,15 @@ public:
             state.invalid = true;
             return state;
         }
-        const bool selectable = m_col >= m_grid->fixedCols();
+        const bool selectable = m_col >= grid()->fixedCols();
         state.selectable = selectable;
         state.focusable = selectable;
         state.selected = isSelected();
-        state.focused = state.selected && m_grid->hasFocus();
-        state.disabled = !m_grid->isEnabled();
-        const QRect cell = m_grid->CellRect(m_col, m_row);
-        state.invisible = !m_grid->isVisible();
-        state.offscreen = !m_grid->viewport()->rect().intersects(cell);
+        state.focused = state.selected && grid()->hasFocus();
+        state.disabled = !grid()->isEnabled();
+        const QRect cell = grid()->CellRect(m_col, m_row);
+        state.invisible = !grid()->isVisible();
+        state.offscreen = !grid()->viewport()->rect().intersects(cell);
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -58,8 +44,8 @@ public:
     }
 
     bool isSelected() const override {
-        return isValid() && m_col >= m_grid->fixedCols() && m_col == m_grid->col() &&
-               m_row == m_grid->row();
+        return isValid() && m_col >= grid()->fixedCols() && m_col == grid()->col() &&
+               m_row == grid()->row();
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
@@ -70,7 +56,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<StringGrid> m_grid;
     int m_col;
     int m_row;
 };
