@@ -7,6 +7,7 @@
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
+#include "drawncaption.h"
 #include "formfixture.h"
 #include "pages/preview/previewhelpers.h"
 
@@ -54,16 +55,7 @@ QRect buttonRoom(const QAbstractButton* button, QStyle::SubElement contents) {
 // ratio: from the pen position to the right edge of the last letter (a trailing blank needs
 // none), from the highest to the lowest inked row, in logical pixels (a part of one counts).
 QSize inkSize(const QString& text, const QFont& font, qreal ratio) {
-    const QSize logical(QFontMetrics(font).horizontalAdvance(text) + 20, 60);
-    QImage image(logical * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+    const QImage image = drawnCaption(text, font, ratio);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -3,6 +3,7 @@
 // drawn as tall as the page's other small captions, and the preview list's frame is whole on
 // all four sides.
 #include "app/controls/fonts.h"
+#include "drawncaption.h"
 #include "formfixture.h"
 #include "previewhelpers.h"
 
@@ -38,17 +39,7 @@ QImage grabbed(QWidget* widget) {
 // `text` drawn at the pixel ratio in the page's small caption font, Tahoma 11 pixels high, as a
 // label draws it: the size of its ink in device pixels.
 QSize captionInk(const QString& text, qreal ratio) {
-    const QFont font = pixelFont("Tahoma", 11);
-    const QSize logical(QFontMetrics(font).horizontalAdvance(text) + 10, 40);
-    QImage image(logical * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+    const QImage image = drawnCaption(text, pixelFont("Tahoma", 11), ratio);
     return inkBox(image, image.rect()).size();
 }
 
