@@ -17,6 +17,7 @@ build_packages=(build-essential cmake qt6-base-dev libgl-dev qt6-qpa-plugins qt6
 # The second line: a headless Wayland session with the desktop portal, for the screen picker;
 # the last: the sanitizer build and the fuzz targets (clang with its runtimes, llvm's symbolizer).
 test_packages=(xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick dbus-daemon
+    at-spi2-core python3-pyatspi
     sway swaybg pipewire xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk grim dbus-x11
     lintian
     clang libclang-rt-14-dev llvm)

@@ -1,6 +1,8 @@
 #include "app/controls/colourlistbox.h"
 
+#include "app/controls/accessiblechildren.h"
 #include "app/controls/focusoutline.h"
+#include "app/controls/sharpframe.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -23,6 +25,7 @@ ColourListBox::ColourListBox(QWidget* parent) : QAbstractScrollArea(parent) {
     verticalScrollBar()->setSingleStep(1);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
             [this] { viewport()->update(); });
+    new DevicePixelFrame(this);
 }
 
 void ColourListBox::setItemHeight(int height) {
@@ -82,6 +85,7 @@ void ColourListBox::marksChanged() {
     m_anchor = m_state.current;
     updateScrollRange();
     viewport()->update();
+    itemNamesChanged();
 }
 
 void ColourListBox::append(const QString& text) {
@@ -116,6 +120,7 @@ void ColourListBox::setEntries(chromwick::TextList entries) {
     m_anchor = -1;
     updateScrollRange();
     viewport()->update();
+    itemNamesChanged();
 }
 
 bool ColourListBox::isSelected(int index) const {
@@ -187,6 +192,13 @@ void ColourListBox::resizeEvent(QResizeEvent* event) {
 
 // --- painting ---
 
+// The frame is DevicePixelFrame's, so that it is whole on a screen scaled by a fraction.
+bool ColourListBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        return true;
+    return QAbstractScrollArea::event(event);
+}
+
 void ColourListBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const int first = topIndex();
@@ -215,6 +227,7 @@ void ColourListBox::paintEvent(QPaintEvent* event) {
 void ColourListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    announceItem(QAccessible::Focus, m_state.current);
 }
 
 void ColourListBox::focusOutEvent(QFocusEvent* event) {
@@ -258,6 +271,7 @@ void ColourListBox::pressForSelection(int index, Qt::KeyboardModifiers modifiers
     }
     m_state.current = index;
     viewport()->update();
+    announceCaret();
     emit clicked();
 }
 
@@ -423,6 +437,7 @@ void ColourListBox::moveCaretByKey(int index, Qt::KeyboardModifiers modifiers) {
         m_state.current = index;
         scrollToEntry(index);
         viewport()->update();
+        announceCaret();
         return;
     }
     if (m_multiSelect && shift) {
@@ -436,5 +451,39 @@ void ColourListBox::moveCaretByKey(int index, Qt::KeyboardModifiers modifiers) {
     m_state.current = index;
     scrollToEntry(index);
     viewport()->update();
+    announceCaret();
     emit clicked();
+}
+
+// --- screen readers: entries are the list's accessible children, by index ---
+
+QString ColourListBox::itemName(int index) const {
+    return onItemName ? onItemName(index) : entry(index);
+}
+
+void ColourListBox::itemNamesChanged() {
+    if (!QAccessible::isActive())
+        return;
+    const int first = topIndex();
+    const int last = std::min(count() - 1, first + visibleRows());
+    for (int i = first; i <= last; ++i)
+        announceItem(QAccessible::NameChanged, i);
+}
+
+void ColourListBox::announceItem(QAccessible::Event change, int index) {
+    announceChild(this, change, index);
+}
+
+// The selection may have changed anywhere; the caret's entry says its own state, and has the
+// focus while the list has it.
+void ColourListBox::announceCaret() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent within(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&within);
+    const int caret = m_state.current;
+    announceItem(isSelected(caret) ? QAccessible::SelectionAdd : QAccessible::SelectionRemove,
+                 caret);
+    if (hasFocus())
+        announceItem(QAccessible::Focus, caret);
 }

@@ -8,6 +8,7 @@
 #include "store/textlist.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QFlags>
 #include <functional>
 
@@ -69,6 +70,12 @@ public:
     std::function<void(QPainter&, int index, const QRect& rect, ItemState state)> onDrawItem;
     // Whether a drag from `source` may be dropped here.
     std::function<bool(QObject* source)> onDragOver;
+    // What a screen reader says for an entry, as the owner describes it; the entry's text where
+    // it is not set.
+    std::function<QString(int index)> onItemName;
+    QString itemName(int index) const;
+    // The owner now describes its entries otherwise: the entries in sight tell a screen reader.
+    void itemNamesChanged();
 
 signals:
     // The user changed the selection (mouse or keyboard).
@@ -79,6 +86,7 @@ signals:
     void dragDropped(const QPoint& pos);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -102,6 +110,9 @@ private:
     void moveCaretByKey(int index, Qt::KeyboardModifiers modifiers);
     void pressForSelection(int index, Qt::KeyboardModifiers modifiers);
     void acceptDragFromAllowedSource(QDropEvent* event);
+    // Tells a screen reader what became of one entry, and where the caret and selection are.
+    void announceItem(QAccessible::Event change, int index);
+    void announceCaret();
     void endDrag();
 
     // The entries, one selected flag each, and the caret (-1 when there is none).

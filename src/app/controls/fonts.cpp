@@ -1,9 +1,11 @@
 #include "app/controls/fonts.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -58,6 +60,45 @@ const QHash<QString, QString>& designedFamilies() {
     return families;
 }
 
+// The first installed family of the designed family's stand-ins that is drawn from outlines.
+QString outlineStandInFor(const QString& family) {
+    for (const DesignedFamily& designed : kDesignedFamilies) {
+        if (designed.name != family)
+            continue;
+        for (const QString& standIn : designed.standIns)
+            if (QFontDatabase::isSmoothlyScalable(installedFamilyFor(standIn)))
+                return standIn;
+    }
+    return QString();
+}
+
+// Keeps its control's font right for the screen the control is on.
+class SharpFontKeeper : public QObject {
+public:
+    SharpFontKeeper(QWidget* control, const QFont& designed)
+        : QObject(control), m_control(control), m_designed(designed) {
+        control->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_control &&
+            (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal))
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply() {
+        const QFont font = fontForPixelRatio(m_designed, m_control->devicePixelRatioF());
+        if (m_control->font() != font)
+            m_control->setFont(font);
+    }
+
+    QWidget* m_control;
+    QFont m_designed;
+};
+
 } // namespace
 
 void installDesignedFonts() {
@@ -75,4 +116,22 @@ QFont pixelFont(const QString& family, int pixelHeight, bool bold) {
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+QFont fontForPixelRatio(const QFont& designed, qreal ratio) {
+    if (qFuzzyCompare(ratio, 1.0))
+        return designed;
+    const QString family = designed.family();
+    if (QFontDatabase::isSmoothlyScalable(installedFamilyFor(family)))
+        return designed;
+    const QString standIn = outlineStandInFor(family);
+    if (standIn.isEmpty())
+        return designed;
+    QFont font = designed;
+    font.setFamily(standIn);
+    return font;
+}
+
+void keepFontSharp(QWidget* control, const QFont& designed) {
+    new SharpFontKeeper(control, designed);
 }

@@ -1,5 +1,7 @@
 #include "app/controls/rolechecklist.h"
 
+#include "app/controls/accessiblechildren.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,8 +29,11 @@ QString RoleCheckList::caption(int index) const {
 void RoleCheckList::setCaption(int index, const QString& caption) {
     if (index < 0 || index >= count())
         return;
+    if (m_items[index].caption == caption)
+        return;
     m_items[index].caption = caption;
     update();
+    announceItem(QAccessible::NameChanged, index);
 }
 
 bool RoleCheckList::checked(int index) const {
@@ -38,13 +43,36 @@ bool RoleCheckList::checked(int index) const {
 void RoleCheckList::setChecked(int index, bool checked) {
     if (index < 0 || index >= count())
         return;
+    if (m_items[index].checked == checked)
+        return;
     m_items[index].checked = checked;
     update();
+    announceChecked(index);
 }
 
 void RoleCheckList::setItemIndex(int index) {
+    const int before = m_itemIndex;
     m_itemIndex = index >= 0 && index < count() ? index : -1;
     update();
+    if (m_itemIndex == before)
+        return;
+    announceItem(QAccessible::SelectionRemove, before);
+    announceItem(QAccessible::Selection, m_itemIndex);
+    if (hasFocus())
+        announceItem(QAccessible::Focus, m_itemIndex);
+}
+
+void RoleCheckList::toggleByKey(int index) {
+    if (index < 0 || index >= count())
+        return;
+    flip(index);
+    emit toggledByKey(index);
+}
+
+void RoleCheckList::flip(int index) {
+    m_items[index].checked = !m_items[index].checked;
+    update();
+    announceChecked(index);
 }
 
 QRect RoleCheckList::itemRect(int index) const {
@@ -97,7 +125,7 @@ void RoleCheckList::mousePressEvent(QMouseEvent* event) {
     if (index < 0)
         return;
     if (checkBoxRect(index).contains(pos))
-        m_items[index].checked = !m_items[index].checked;
+        flip(index);
     setItemIndex(index);
     emit clicked(index);
 }
@@ -118,12 +146,29 @@ void RoleCheckList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         if (m_itemIndex < 0)
             return QWidget::keyPressEvent(event);
-        m_items[m_itemIndex].checked = !m_items[m_itemIndex].checked;
-        update();
-        emit toggledByKey(m_itemIndex);
+        toggleByKey(m_itemIndex);
         break;
     default:
         return QWidget::keyPressEvent(event);
     }
     event->accept();
+}
+
+void RoleCheckList::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    announceItem(QAccessible::Focus, m_itemIndex);
+}
+
+// Items are the list's accessible children, by index.
+void RoleCheckList::announceItem(QAccessible::Event change, int index) {
+    announceChild(this, change, index);
+}
+
+void RoleCheckList::announceChecked(int index) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    announceChild(this, event, index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A borderless check list with single selection: a press inside an item's check box toggles it,
 // a press on the caption only selects the item. Items are a fixed number of pixels high.
+#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     void setChecked(int index, bool checked);
     int itemIndex() const { return m_itemIndex; }
     void setItemIndex(int index);
+    // The space bar's toggle of an item, which a screen reader's toggle action also runs.
+    void toggleByKey(int index);
 
     QRect itemRect(int index) const;
     QRect checkBoxRect(int index) const;
@@ -39,8 +42,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void flip(int index);
+    // Tells a screen reader what became of one item.
+    void announceItem(QAccessible::Event change, int index);
+    void announceChecked(int index);
+
     struct Item {
         QString caption;
         bool checked = false;

@@ -1,7 +1,9 @@
 #include "app/controls/stringgrid.h"
 
+#include "app/controls/accessiblechildren.h"
 #include "app/controls/focusoutline.h"
 
+#include <QAccessibleEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +34,11 @@ void StringGrid::setColRowCount(int cols, int rows) {
     m_row = std::min(m_row, std::max(0, m_rows - 1));
     updateScrollRange();
     viewport()->update();
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent reshaped(this,
+                                                  QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reshaped);
+    }
 }
 
 void StringGrid::setDefaultColWidth(int width) {
@@ -76,6 +83,11 @@ void StringGrid::setCell(int col, int row, const QString& text) {
         return;
     stored = text;
     viewport()->update(CellRect(col, row));
+    announceCell(QAccessible::NameChanged, col, row);
+}
+
+QString StringGrid::cellName(int col, int row) const {
+    return onCellName ? onCellName(col, row) : cell(col, row);
 }
 
 void StringGrid::setCurrentCell(int col, int row) {
@@ -166,13 +178,24 @@ void StringGrid::moveCurrent(int col, int row, bool notify) {
     if (col == m_col && row == m_row)
         return;
     const QRect before = CellRect(m_col, m_row);
+    const int colBefore = m_col, rowBefore = m_row;
     m_col = col;
     m_row = row;
     makeCurrentVisible();
     viewport()->update(before);
     viewport()->update(CellRect(m_col, m_row));
+    announceCell(QAccessible::SelectionRemove, colBefore, rowBefore);
+    announceCell(QAccessible::Selection, m_col, m_row);
+    if (hasFocus())
+        announceCell(QAccessible::Focus, m_col, m_row);
     if (notify)
         emit clicked();
+}
+
+// Cells are the grid's accessible children, counted row by row.
+void StringGrid::announceCell(QAccessible::Event change, int col, int row) {
+    if (col >= 0 && col < m_cols && row >= 0 && row < m_rows)
+        announceChild(this, change, row * m_cols + col);
 }
 
 void StringGrid::setHint(const QString& text) {
@@ -319,6 +342,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update(CellRect(m_col, m_row));
+    if (m_col >= m_fixedCols)
+        announceCell(QAccessible::Focus, m_col, m_row);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

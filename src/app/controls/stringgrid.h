@@ -2,6 +2,7 @@
 // A grid of text cells painted by its owner, with one current cell marked by an inverted
 // dotted focus outline: the behaviour the pages expect from a string grid.
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -44,6 +45,10 @@ public:
 
     // The owner paints each cell; the grid adds the focus outline afterwards.
     std::function<void(QPainter&, int col, int row, const QRect&)> onDrawCell;
+    // What a screen reader says for a cell, as the owner describes it; the cell's text where it
+    // is not set.
+    std::function<QString(int col, int row)> onCellName;
+    QString cellName(int col, int row) const;
 
     // The grid's hint: shown by the tooltip machinery only while it is not cancelled.
     void setHint(const QString& text);
@@ -76,6 +81,8 @@ protected:
 private:
     void updateScrollRange();
     void moveCurrent(int col, int row, bool notify);
+    // Tells a screen reader what became of one cell.
+    void announceCell(QAccessible::Event change, int col, int row);
     void makeCurrentVisible();
     int visibleRows() const;
     int rowTop(int row) const;

@@ -13,10 +13,12 @@ UpDown::UpDown(QLineEdit* associate, int minimum, int maximum, int increment, in
       m_increment(increment), m_last(position) {
     m_up = new QToolButton(this);
     m_up->setArrowType(Qt::UpArrow);
+    m_up->setAccessibleName("Up");
     m_up->setAutoRepeat(true);
     m_up->setFocusPolicy(Qt::NoFocus);
     m_down = new QToolButton(this);
     m_down->setArrowType(Qt::DownArrow);
+    m_down->setAccessibleName("Down");
     m_down->setAutoRepeat(true);
     m_down->setFocusPolicy(Qt::NoFocus);
     connect(m_up, &QToolButton::clicked, this, [this] { step(1); });

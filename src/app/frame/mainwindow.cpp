@@ -1,6 +1,7 @@
 #include "app/frame/mainwindow.h"
 
 #include "app/controls/anchors.h"
+#include "app/controls/controlaccessibility.h"
 #include "app/controls/fonts.h"
 #include "app/controls/hintstyle.h"
 #include "app/controls/stringgrid.h"
@@ -13,6 +14,7 @@
 
 #include "appversion.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -26,10 +28,24 @@
 
 MainWindow* theMainWindow = nullptr;
 
+namespace {
+
+// Screen readers see the window as a window, not as a pane inside one.
+QAccessibleInterface* mainWindowInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 MainWindow::MainWindow(UiSeam* seam, QWidget* parent) : QWidget(parent) {
     // The hint pause lives in the application style; set it before any control exists, since
     // changing the style later re-polishes the controls and loses their colours.
     installHintPause(100);
+    // Before any control exists: Qt keeps the first accessibility interface it makes for one.
+    installControlAccessibility();
+    QAccessible::installFactory(mainWindowInterface); // once: Qt keeps a factory only once
     setSeam(seam);
     theMainWindow = this;
     programFolder = QCoreApplication::applicationDirPath();
@@ -72,6 +88,7 @@ void MainWindow::createFrame() {
     panelLayout->setContentsMargins(0, 0, 0, 0);
 
     pageTabs = new QTabWidget(framePanel);
+    pageTabs->setAccessibleName("Pages");
     pageTabs->setTabPosition(QTabWidget::East);
     pageTabs->setFont(pixelFont("Tahoma", 11));
     pageTabs->tabBar()->setExpanding(false);
@@ -89,8 +106,11 @@ void MainWindow::createFrame() {
     pageTabs->addTab(safeColoursTab, "Safe Colours (216)");
     pageTabs->addTab(previewTab, "Preview");
     pageTabs->addTab(otherColoursTab, "Other Colours");
+    for (int page = 0; page < kPageCount; ++page)
+        pageTabs->widget(page)->setAccessibleName(pageTabs->tabText(page));
     m_noPage = new QWidget;
     pageTabs->addTab(m_noPage, QString());
+    pageTabs->tabBar()->setAccessibleTabName(kPageCount, "No page"); // hidden, yet listed
     pageTabs->setTabVisible(kPageCount, false);
     pageTabs->setTabEnabled(kPageCount, false); // keyboard page moves skip it
     pageTabs->setCurrentIndex(2);

@@ -1,11 +1,13 @@
 // Every caption on every page fits the control's fixed rectangle with the faces the set-up
-// installs: Wine's Tahoma and MS Sans Serif, and Liberation Sans for Trebuchet MS.
+// installs: Wine's Tahoma and MS Sans Serif, and Liberation Sans for Trebuchet MS; also drawn on
+// screens scaled by 1.5 and 2 (the test runs there as well).
 #include "app/controls/fonts.h"
 #include "app/controls/rolechecklist.h"
 #include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
+#include "drawncaption.h"
 #include "formfixture.h"
 #include "pages/preview/previewhelpers.h"
 
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QtMath>
 
 namespace {
 
@@ -48,24 +51,17 @@ QRect buttonRoom(const QAbstractButton* button, QStyle::SubElement contents) {
     return button->style()->subElementRect(contents, &option, button);
 }
 
-// The room the letters' ink takes, drawn as a control draws its caption: from the pen position
-// to the right edge of the last letter (a trailing blank needs none), from the highest to the
-// lowest inked row.
-QSize inkSize(const QString& text, const QFont& font) {
-    QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
+// The room the letters' ink takes, drawn as a control draws its caption at the screen's pixel
+// ratio: from the pen position to the right edge of the last letter (a trailing blank needs
+// none), from the highest to the lowest inked row, in logical pixels (a part of one counts).
+QSize inkSize(const QString& text, const QFont& font, qreal ratio) {
+    const QImage image = drawnCaption(text, font, ratio);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 ink |= QRect(x, y, 1, 1);
-    return QSize(ink.right() + 1, ink.height());
+    return QSize(qCeil((ink.right() + 1) / ratio - 1e-6), qCeil(ink.height() / ratio - 1e-6));
 }
 
 // The captions of the page's controls: labels that do not wrap, check boxes, push buttons and
@@ -142,7 +138,7 @@ private slots:
         QStringList clipped, texts;
         for (const auto& [page, name] : pages) {
             for (const Caption& caption : captionsOn(page, name)) {
-                const QSize needed = inkSize(caption.text, caption.font);
+                const QSize needed = inkSize(caption.text, caption.font, page->devicePixelRatioF());
                 texts << caption.text;
                 if (needed.width() > caption.room.width() ||
                     needed.height() > caption.room.height())

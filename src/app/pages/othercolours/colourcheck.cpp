@@ -13,6 +13,7 @@
 #include "colour/namedcolours.h"
 #include "colour/safepalette.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,6 +76,8 @@ void ColourCheck::createNamedColourRow(QWidget* page, AnchorLayout& anchors) {
     namedColoursCaption = new QLabel("Colours (X11):", page);
     anchors.add(namedColoursCaption, QRect(177, 13, 69, 13), kAnchorsLeftTop);
     namedColourBox = new NamedColourBox(page);
+    namedColoursCaption->setBuddy(namedColourBox); // its label; a drop-down's name is its choice
+    namedColourBox->view()->setAccessibleName("Colours (X11)");
     namedColourBox->setCurrentIndex(0);
     namedColourBox->rowsVisible = [this] { return m_host.activePageIndex() == 2; };
     anchors.add(namedColourBox, QRect(248, 8, 185, 26), kAnchorsLeftTopRight);
@@ -90,6 +93,7 @@ void ColourCheck::createStatusAndStrip(QWidget* page, AnchorLayout& anchors) {
     anchors.add(statusLine, QRect(8, 40, 689, 18), kAnchorsLeftTopRight);
 
     suggestionStrip = new StringGrid(page);
+    suggestionStrip->setAccessibleName("Suggested colours");
     // A sunken two-pixel border leaves exactly the one row of 44 pixels inside 48.
     suggestionStrip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     suggestionStrip->setLineWidth(2);
@@ -104,6 +108,9 @@ void ColourCheck::createCodeFields(QWidget* page, AnchorLayout& anchors) {
     hexCaption = new QLabel("HEX:", page);
     anchors.add(hexCaption, QRect(565, 67, 23, 13), kAnchorsTopRight);
     hexField = new FlatBorderEdit("FFFFFF", page);
+    hexField->setAccessibleName("HEX");
+    hexField->setAccessibleDescription("The colour code to check");
+    hexCaption->setBuddy(hexField);
     hexField->setMaxLength(kCodeMaxLength);
     hexField->setValidator(new UpperCaseValidator(hexField));
     anchors.add(hexField, QRect(597, 64, 51, 21), kAnchorsTopRight);
@@ -114,6 +121,8 @@ void ColourCheck::createCodeFields(QWidget* page, AnchorLayout& anchors) {
     rgbCaption = new QLabel("RGB:", page);
     anchors.add(rgbCaption, QRect(565, 94, 24, 13), kAnchorsTopRight);
     rgbField = new FlatBorderEdit("255;255;255", page);
+    rgbField->setAccessibleName("RGB");
+    rgbCaption->setBuddy(rgbField);
     rgbField->setReadOnly(true);
     QPalette palette = rgbField->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -139,6 +148,9 @@ void ColourCheck::connectHandlers() {
 
     suggestionStrip->onDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect) {
         m_host.guarded([&] { drawSuggestionCell(painter, col, row, rect); });
+    };
+    suggestionStrip->onCellName = [this](int col, int row) {
+        return stripCellName(col, suggestionStrip->cell(col, row));
     };
     connect(suggestionStrip, &StringGrid::clicked, this, run(&ColourCheck::onStripClick));
     connect(suggestionStrip, &StringGrid::doubleClicked, this,

@@ -54,8 +54,11 @@ private:
 } // namespace
 
 NamedColourBox::NamedColourBox(QWidget* parent) : QComboBox(parent) {
-    for (int row = 0; row < chromwick::kNamedColourCount; ++row)
+    // Items hold their codes; a screen reader hears the names the rows show.
+    for (int row = 0; row < chromwick::kNamedColourCount; ++row) {
         addItem(chromwick::namedColourCode(row));
+        setItemData(row, chromwick::namedColourName(row), Qt::AccessibleTextRole);
+    }
     auto* style = new DropDownListStyle;
     style->setParent(this);
     setStyle(style);

@@ -4,14 +4,17 @@
 #include "app/controls/stringgrid.h"
 #include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/othercolours/namedcolourbox.h"
+#include "app/pages/othercolours/namedcolourboxaccessible.h"
 #include "app/pages/othercolours/screenpicker.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 
 OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(parent) {
+    installNamedColourBoxAccessibility(); // before the box exists
     auto* anchors = new AnchorLayout(this, QSize(712, 481));
     check = new ColourCheck(host, this, *anchors);
     picker = new ScreenPicker(host, *check, this, *anchors);
@@ -29,6 +32,9 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
                                       check->suggestionStrip,    check->colourDialogButton};
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The monitor menu's arrow takes the focus by Tab only, as a tool button does, after the
+    // controls above: a click on it leaves the focus where it was.
+    setTabOrder(check->colourDialogButton, picker->monitorMenuButton);
     // The screenshot area takes the focus by Tab only: a click on it, as the right-click that
     // opens the context menu, leaves the focus and the RGB field's selection where they were.
     picker->screenshotScroll->setFocusPolicy(Qt::TabFocus);

@@ -122,7 +122,9 @@ void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
     getColourButton = new QPushButton("Get Colour from Screen", page);
     anchors.add(getColourButton, QRect(8, 8, 129, 25), kAnchorsLeftTop);
     monitorMenuButton = new QToolButton(page);
-    monitorMenuButton->setFocusPolicy(Qt::NoFocus);
+    monitorMenuButton->setAccessibleName("Monitor menu");
+    monitorMenuButton->setAccessibleDescription("Which monitor Get Colour from Screen copies");
+    monitorMenuButton->setFocusPolicy(Qt::TabFocus);
     monitorMenuButton->setAutoRaise(true);
     monitorMenuButton->setIcon(menuArrowGlyph()); // as the preview list's menu button
     monitorMenuButton->setIconSize(QSize(7, 7));
@@ -133,6 +135,7 @@ void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
     anchors.add(screenshotHeader, QRect(8, 116, 545, 18), kAnchorsLeftTopRight);
 
     screenshotScroll = new QScrollArea(page);
+    screenshotScroll->setAccessibleName("Screenshot");
     screenshotImage = new ScreenshotImage;
     screenshotScroll->setWidget(screenshotImage);
     screenshotImage->hide(); // until the first capture

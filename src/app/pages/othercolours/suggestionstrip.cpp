@@ -13,6 +13,10 @@ QString stripCaption(int col) {
     return QStringLiteral("safe");
 }
 
+QString stripCellName(int col, const QString& text) {
+    return stripCaption(col) + ", " + (text.isEmpty() ? QStringLiteral("empty") : text);
+}
+
 void drawStripCell(QPainter& painter, const QRect& rect, int col, const QString& text,
                    const QColor& buttonFace) {
     if (text.isEmpty()) {

@@ -12,6 +12,8 @@ inline constexpr int kStripFixedColumnWidth = 105;
 
 // Caption of a strip cell that holds a colour.
 QString stripCaption(int col);
+// What a screen reader says for a strip cell: its caption and code ("user (fixed), 1A2B3C").
+QString stripCellName(int col, const QString& text);
 
 // Paints one cell with the painter's font: a colour swatch inside a white frame (one pixel at
 // the left, top and right, three at the bottom) with its caption as white text on a black

@@ -46,6 +46,8 @@ GradientSheet::GradientSheet(PageHost& host, const ColourListBox* list, QWidget*
 
     offsetCaption = captionAt(this, anchors, "Offset:", QPoint(96, 10));
     offsetSlider = new QSlider(Qt::Horizontal, this);
+    offsetSlider->setAccessibleName("Offset");
+    offsetCaption->setBuddy(offsetSlider);
     offsetSlider->setRange(1, 5);
     offsetSlider->setValue(1);
     offsetSlider->setPageStep(1);
@@ -58,6 +60,7 @@ GradientSheet::GradientSheet(PageHost& host, const ColourListBox* list, QWidget*
     createSizeControls();
 
     gradientScroll = new QScrollArea(this);
+    gradientScroll->setAccessibleName("Gradient image");
     gradientScroll->setWidgetResizable(false);
     gradientScroll->setBackgroundRole(QPalette::Button);
     gradientScroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -73,22 +76,31 @@ void GradientSheet::createSizeControls() {
     anchors->add(sizeBox, QRect(238, 4, 223, 31), kAnchorsLeftTop);
     widthCaption = captionAt(this, anchors, "Width:", QPoint(244, 12));
     widthField = new QLineEdit(this);
+    widthField->setAccessibleName("Width");
+    widthCaption->setBuddy(widthField);
     anchors->add(widthField, QRect(281, 8, 33, 21), kAnchorsLeftTop);
     widthUpDown = new UpDown(widthField, 0, kMaxSize, kSizeStep, 100, this);
+    widthUpDown->setAccessibleName("Width");
     anchors->add(widthUpDown, QRect(314, 8, 16, 21), kAnchorsLeftTop);
     heightCaption = captionAt(this, anchors, "Height:", QPoint(336, 11));
     heightField = new QLineEdit(this);
+    heightField->setAccessibleName("Height");
+    heightCaption->setBuddy(heightField);
     anchors->add(heightField, QRect(376, 8, 33, 21), kAnchorsLeftTop);
     heightUpDown = new UpDown(heightField, 0, kMaxSize, kSizeStep, 100, this);
+    heightUpDown->setAccessibleName("Height");
     anchors->add(heightUpDown, QRect(409, 8, 16, 21), kAnchorsLeftTop);
 
     applySizeButton = new QToolButton(this);
     applySizeButton->setText("Ok");
+    applySizeButton->setAccessibleDescription("Give the gradient image the width and height");
     anchors->add(applySizeButton, QRect(432, 8, 23, 22), kAnchorsLeftTop);
     connect(applySizeButton, &QToolButton::clicked, this,
             [this] { m_host.guarded([this] { onApplySize(); }); });
 
     saveGradientButton = new QToolButton(this);
+    saveGradientButton->setAccessibleName("Save gradient");
+    saveGradientButton->setAccessibleDescription("Save the gradient as a bitmap file");
     saveGradientButton->setIcon(floppyGlyph());
     saveGradientButton->setIconSize(QSize(16, 16));
     anchors->add(saveGradientButton, QRect(476, 6, 25, 25), kAnchorsLeftTop);

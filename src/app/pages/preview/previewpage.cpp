@@ -14,6 +14,7 @@
 #include "app/pages/preview/palettecheckpanel.h"
 #include "app/pages/preview/visionbutton.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,13 +40,16 @@ const QSize kPanelDesignSize(164, 481);
 constexpr int kPanelWidth = 164;
 constexpr Anchors kAnchorsLeftBottom = Anchors(Anchor::Left) | Anchor::Bottom;
 
+// A label sized to its text keeps a pixel below it: on a screen scaled by a fraction the
+// letters come out a part of a pixel taller than at 1:1. They stand at its top as before.
 QLabel* labelAt(QWidget* parent, AnchorLayout* anchors, const QString& text, const QRect& rect,
                 Anchors sides) {
     auto* label = new QLabel(text, parent);
     QRect design = rect;
     if (design.width() <= 0) {
         label->adjustSize();
-        design.setSize(label->size());
+        design.setSize(label->size() + QSize(0, 1));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     anchors->add(label, design, sides);
     return label;
@@ -120,8 +124,7 @@ void PreviewPage::createFrame() {
 
     sheetTabs = new QTabBar(this);
     sheetTabs->setShape(QTabBar::RoundedSouth);
-    sheetTabs->setFont(pixelFont("MS Sans Serif", 11));
-    sheetTabs->setFocusPolicy(Qt::NoFocus);
+    keepFontSharp(sheetTabs, pixelFont("MS Sans Serif", 11));
     sheetTabs->setExpanding(false);
     sheetTabs->setDrawBase(false);
     sheetTabs->addTab("Page preview");
@@ -143,6 +146,10 @@ void PreviewPage::createFrame() {
         if (!m_tabSetByClick)
             m_host.guarded([this] { onSheetTabClicked(); });
     });
+    // The tab set takes the focus by Tab only, as tab bars do (a click leaves the focus where it
+    // was), between the panel's controls and the sheet it shows.
+    sheetTabs->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(fontButton, sheetTabs);
     contrastReadout = new ContrastReadout(this, sheetTabs);
     anchors->add(contrastReadout, QRect(226, 446, 300, 17),
                  Anchors(Anchor::Right) | Anchor::Bottom);
@@ -165,6 +172,7 @@ void PreviewPage::createPanel() {
     selectObjectsLabel->setFont(pixelFont("Trebuchet MS", 12, true));
 
     roleList = new RoleCheckList(listPanel);
+    roleList->setAccessibleName("Select object(s)");
     roleList->setItems(kRoleCaptions);
     anchors->add(roleList, QRect(12, 25, 106, 56), kAnchorsLeftTop);
     connect(roleList, &RoleCheckList::clicked, this,
@@ -181,6 +189,8 @@ void PreviewPage::createPanel() {
             [this] { m_host.guarded([this] { onCheckPalette(); }); });
 
     listMenuButton = new QToolButton(listPanel);
+    listMenuButton->setAccessibleName("List menu");
+    listMenuButton->setAccessibleDescription("Copy, delete, clear, open or save the preview list");
     listMenuButton->setIcon(menuArrowGlyph());
     listMenuButton->setIconSize(QSize(7, 7));
     anchors->add(listMenuButton, QRect(12, 81, 37, 18), kAnchorsLeftTop);
@@ -192,12 +202,14 @@ void PreviewPage::createPanel() {
     anchors->add(saveListCheck, QRect(59, 81, 93, 17), kAnchorsLeftTop);
 
     previewList = new ColourListBox(listPanel);
+    previewList->setAccessibleName("Preview list");
     previewList->setItemHeight(22);
     anchors->add(previewList, QRect(12, 103, 140, 294), kAnchorsLeftTop | Anchor::Bottom);
     previewList->onDrawItem = [this](QPainter& p, int index, const QRect& rect,
                                      ColourListBox::ItemState state) {
         m_host.guarded([&] { drawListEntry(p, index, rect, state); });
     };
+    previewList->onItemName = [this](int index) { return listEntryName(index); };
     previewList->onDragOver = [this](QObject* source) {
         bool accepted = false;
         m_host.guarded([&] { accepted = acceptsListDrag(source); });
@@ -225,6 +237,8 @@ void PreviewPage::createPanel() {
 
     entryRgbCaption = labelAt(listPanel, anchors, "RGB:", QRect(12, 428, 0, 0), kAnchorsLeftBottom);
     entryRgbField = new QLineEdit(listPanel);
+    entryRgbField->setAccessibleName("RGB");
+    entryRgbCaption->setBuddy(entryRgbField);
     entryRgbField->setReadOnly(true);
     entryRgbField->setFrame(false);
     QPalette edPalette = entryRgbField->palette();
@@ -235,6 +249,8 @@ void PreviewPage::createPanel() {
     borderCaption =
         labelAt(listPanel, anchors, "Border (px):", QRect(12, 455, 0, 0), kAnchorsLeftBottom);
     borderWidthBox = new QComboBox(listPanel);
+    borderCaption->setBuddy(borderWidthBox); // its label; a drop-down's name is its choice
+    borderWidthBox->view()->setAccessibleName("Border (px)");
     borderWidthBox->addItems({"1", "2", "3", "4", "5"});
     borderWidthBox->setCurrentIndex(1);
     anchors->add(borderWidthBox, QRect(75, 452, 36, 21), kAnchorsLeftBottom);
@@ -242,6 +258,7 @@ void PreviewPage::createPanel() {
             [this] { m_host.guarded([this] { onBorderWidthChanged(); }); });
 
     fontButton = new QPushButton("Font", listPanel);
+    fontButton->setAccessibleDescription("The font of the sample text");
     anchors->add(fontButton, QRect(117, 450, 35, 22), kAnchorsLeftBottom);
     connect(fontButton, &QPushButton::clicked, this,
             [this] { m_host.guarded([this] { onChooseFont(); }); });
@@ -317,6 +334,7 @@ void PreviewPage::updateExample() {
     in.borderIndex = borderWidthBox->currentIndex();
     in.textColour = viewerPage->textColour();
     const ExampleLook look = composeExample(in);
+    const bool labelsChanged = look.roleLabels != roleLabels;
     roleLabels = look.roleLabels;
     viewerPage->apply(look, m_vision);
     contrastReadout->showLook(look, sheetTabs->currentIndex() == 0, m_vision);
@@ -325,6 +343,8 @@ void PreviewPage::updateExample() {
     previewList->viewport()->update();
     if (paletteCheckPanel && paletteCheckPanel->isVisible())
         paletteCheckPanel->showColours(listColours());
+    if (labelsChanged)
+        previewList->itemNamesChanged();
 }
 
 void PreviewPage::onRolesChanged() {

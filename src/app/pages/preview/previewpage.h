@@ -104,6 +104,7 @@ public:
     // The preview list.
     void drawListEntry(QPainter& painter, int index, const QRect& rect,
                        ColourListBox::ItemState state);
+    QString listEntryName(int index) const;
     void onListClick();
     bool acceptsListDrag(QObject* source) const;
     void onListDrop(const QPoint& pos);

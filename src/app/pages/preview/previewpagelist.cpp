@@ -41,6 +41,15 @@ void PreviewPage::drawListEntry(QPainter& painter, int index, const QRect& rect,
     drawShadowedText(painter, swatch.left() + 1, swatch.top() + 1, roleLabels.at(index));
 }
 
+// What a screen reader says for an entry: its text and, over the first entries, the role whose
+// colour it gives ("FF0000, Background").
+QString PreviewPage::listEntryName(int index) const {
+    const QString text = previewList->entry(index);
+    if (index >= roleLabels.size() || roleLabels.at(index).isEmpty())
+        return text;
+    return text + ", " + roleLabels.at(index);
+}
+
 void PreviewPage::onListClick() {
     const int current = previewList->currentIndex();
     if (current < 0)

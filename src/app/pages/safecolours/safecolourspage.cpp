@@ -67,10 +67,12 @@ void SafeColoursPage::createGrid() {
                  kAnchorsAll);
     setTabOrder(safeGrid, copyOnDoubleClickCheck);
     setTabOrder(copyOnDoubleClickCheck, addToPreviewCheck);
+    safeGrid->setAccessibleName("Web-safe colours");
 
     safeGrid->onDrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
         m_host.guarded([&] { drawSafeCell(p, c, r, rect); });
     };
+    safeGrid->onCellName = [this](int c, int r) { return safeCellName(c, r); };
     connect(safeGrid, &StringGrid::doubleClicked, this,
             [this] { m_host.guarded([this] { onSafeGridDoubleClick(); }); });
     connect(safeGrid, &StringGrid::keyPressed, this,
@@ -106,6 +108,12 @@ void SafeColoursPage::drawSafeCell(QPainter& painter, int col, int row, const QR
     const QString code = safeGrid->cell(col, row);
     if (!code.isEmpty())
         painter.fillRect(rect.adjusted(3, 3, -3, -3), webColour(code));
+}
+
+// What a screen reader says for a swatch: its code and RGB, "9966FF, 153;102;255".
+QString SafeColoursPage::safeCellName(int col, int row) const {
+    const QString code = safeGrid->cell(col, row);
+    return code.isEmpty() ? QString() : code + ", " + chromwick::rgbText(code);
 }
 
 void SafeColoursPage::onSafeGridDoubleClick() {

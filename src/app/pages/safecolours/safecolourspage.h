@@ -25,6 +25,7 @@ public:
     QString currentCode() const;
 
     void drawSafeCell(QPainter& painter, int col, int row, const QRect& rect);
+    QString safeCellName(int col, int row) const;
     void onSafeGridDoubleClick();
     void onSafeGridKeyPress(QChar& key);
     void onSafeGridMouseMove(int x, int y);

@@ -115,15 +115,19 @@ void TestOtherPicker::monitorMenuIsOneRadioGroup() {
     QCOMPARE(f.form->captureMonitorIndex, 0);
 }
 
+// A click takes no focus: the RGB field keeps it, and its selection (Tab reaches the button).
 void TestOtherPicker::speedButtonPopsTheMonitorMenu() {
     FormFixture f;
     ScreenPicker* picker = pickerOf(f);
-    QCOMPARE(picker->monitorMenuButton->focusPolicy(), Qt::NoFocus);
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    checkOf(f)->rgbField->setFocus();
     QTest::mouseClick(picker->monitorMenuButton, Qt::LeftButton);
     QTRY_VERIFY(picker->monitorMenu->isVisible());
     // The point below the button, taken on the page, read in the window's client area.
     QCOMPARE(picker->monitorMenu->pos(), f.form->mapToGlobal(QPoint(138 + 5, 8 + 25 + 5)));
     picker->monitorMenu->close();
+    QTRY_COMPARE(QApplication::focusWidget(), checkOf(f)->rgbField);
 }
 
 void TestOtherPicker::captureCycle() {
