@@ -1,5 +1,6 @@
 #include "store/integertext.h"
 
+#include "store/showntext.h"
 #include "store/storeerror.h"
 
 #include <limits>
@@ -18,12 +19,6 @@ int digitValue(QChar c, int base) {
     else if (u >= u'A' && u <= u'F')
         value = u - u'A' + 10;
     return value < base ? value : -1;
-}
-
-QString shownText(const QString& text) {
-    if (text.size() <= kMaxShownCharacters)
-        return text;
-    return text.left(kMaxShownCharacters) + QChar(0x2026); // "…"
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
+#include "store/showntext.h"
+
 #include <QString>
 
 namespace chromwick {
-
-// The most of an offending text an error message shows.
-inline constexpr qsizetype kMaxShownCharacters = 100;
 
 // Optional leading blanks, optional sign, then decimal digits or hexadecimal digits after
 // "$", "x" or "0x"; nothing may follow. Throws StoreError
