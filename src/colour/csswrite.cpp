@@ -227,6 +227,13 @@ int writeCssForm(const CssColour& colour, CssForm form, char* out) {
     return w.length();
 }
 
+QString cssAlphaText(double alpha) {
+    char buffer[kCssTextCapacity];
+    Writer w(buffer);
+    w.alpha(std::clamp(alpha, 0.0, 1.0));
+    return QString::fromLatin1(buffer, w.length());
+}
+
 QString cssText(const CssColour& colour, CssForm form) {
     char buffer[kCssTextCapacity];
     return QString::fromLatin1(buffer, writeCssForm(colour, form, buffer));

@@ -52,5 +52,7 @@ inline constexpr int kCssTextCapacity = 160;
 // Writes the form into `out` (ASCII) and returns its length. Fast: no allocation.
 int writeCssForm(const CssColour& colour, CssForm form, char* out);
 QString cssText(const CssColour& colour, CssForm form);
+// An alpha as the forms write it: "0.5", "0.996".
+QString cssAlphaText(double alpha);
 
 } // namespace chromwick

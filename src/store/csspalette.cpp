@@ -158,13 +158,13 @@ private:
 
 } // namespace
 
-QByteArray writeCssPalette(const QStringList& entries) {
+QByteArray writeCssPalette(const QStringList& entries, CssForm form) {
     QByteArray bytes(":root {\n");
     int number = 0;
     for (const QString& entry : entries) {
-        bytes += QStringLiteral("  --colour-%1: #%2;\n")
+        bytes += QStringLiteral("  --colour-%1: %2;\n")
                      .arg(++number)
-                     .arg(webCodeOf(colourFromWebCode(entry)))
+                     .arg(cssText(cssColourOf(colourFromWebCode(entry)), form))
                      .toLatin1();
     }
     bytes += "}\n";

@@ -1,13 +1,16 @@
 #pragma once
 // Colour lists as CSS custom properties (*.css).
+#include "colour/csswrite.h"
+
 #include <QByteArray>
 #include <QStringList>
 
 namespace chromwick {
 
 // ":root {", one "  --colour-N: #RRGGBB;" line per entry (N from 1), "}", LF line ends. Each
-// entry is written as the colour it shows (the lenient reading of its text).
-QByteArray writeCssPalette(const QStringList& entries);
+// entry is written as the colour it shows (the lenient reading of its text), in the chosen CSS
+// form ("  --colour-1: oklch(0.62796 0.25768 29.23);"), hex unless chosen.
+QByteArray writeCssPalette(const QStringList& entries, CssForm form = CssForm::Hex);
 
 // Every #RGB and #RRGGBB colour in order, as upper-case web codes (#RGB doubled to RRGGBB).
 // Read from declarations only: hashes in selectors (before a "{"), comments and strings are no

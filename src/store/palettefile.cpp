@@ -83,13 +83,14 @@ TextList readPaletteTexts(const QString& path, PaletteFormat format) {
     return TextList(readPaletteFile(path, format));
 }
 
-void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries) {
+void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries,
+                      CssForm form) {
     switch (format) {
     case PaletteFormat::Gimp:
         writeFileAtomically(path, writeGimpPalette(entries, QFileInfo(path).completeBaseName()));
         return;
     case PaletteFormat::Css:
-        writeFileAtomically(path, writeCssPalette(entries));
+        writeFileAtomically(path, writeCssPalette(entries, form));
         return;
     case PaletteFormat::ColourList:
         break;

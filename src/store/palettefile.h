@@ -2,6 +2,7 @@
 // Colour lists in the formats the preview list's Open and Save as offer: the program's own
 // colour list, GIMP palettes and CSS. The format follows a known extension of the name, else
 // the filter chosen in the dialog.
+#include "colour/csswrite.h"
 #include "store/textlist.h"
 
 #include <QString>
@@ -29,7 +30,9 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
 // Throw StoreError naming the file and the reason; for a malformed palette also the line.
 // The colour list format reads and writes exactly as readColourListFile/writeColourListFile.
 QStringList readPaletteFile(const QString& path, PaletteFormat format);
-void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries);
+// A CSS palette writes its colours in `form`; the other formats have one form only.
+void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries,
+                      CssForm form = CssForm::Hex);
 // The same entries packed: a colour list is read straight into them, without a string per line.
 TextList readPaletteTexts(const QString& path, PaletteFormat format);
 

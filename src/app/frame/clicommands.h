@@ -1,5 +1,5 @@
 #pragma once
-// The commands scripts run without a window: check, contrast, gradient and convert. They need
+// The commands scripts run without a window: check, css, contrast, gradient and convert. They need
 // no display and run before any application object exists.
 #include <QString>
 #include <QStringList>
@@ -15,8 +15,10 @@ int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
 // The commands' part of --help.
 void printCliCommands(QTextStream& out);
 
-// Each command with the arguments after its word. They throw CliUsageError or CliInputError.
-void cliCheck(const QStringList& arguments, QTextStream& out);
-void cliContrast(const QStringList& arguments, QTextStream& out);
-void cliGradient(const QStringList& arguments, QTextStream& out);
-void cliConvert(const QStringList& arguments, QTextStream& out);
+// Each command with the arguments after its word; notes and the names of bad colours go to err.
+// They return the exit code or throw CliUsageError or CliInputError.
+int cliCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliCss(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliContrast(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliGradient(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliConvert(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -8,14 +8,14 @@
 #include <QJsonObject>
 #include <QTextStream>
 
-void cliContrast(const QStringList& arguments, QTextStream& out) {
+int cliContrast(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const CliArguments args(arguments, {{"--json"}, {}});
     if (args.operands.size() != 2)
-        throw CliUsageError(QStringLiteral("two colour codes expected, foreground and background"));
+        throw CliUsageError(QStringLiteral("two colours expected, foreground and background"));
     const chromwick::ColorValue foreground =
-        chromwick::colourFromWebCode(cliColourCode(args.operands.at(0)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(0), err, "contrast"));
     const chromwick::ColorValue background =
-        chromwick::colourFromWebCode(cliColourCode(args.operands.at(1)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(1), err, "contrast"));
     const double ratio = chromwick::contrastRatio(foreground, background);
     if (args.has("--json")) {
         const chromwick::ContrastLevels levels = chromwick::contrastLevelsOf(ratio);
@@ -31,11 +31,12 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
             {"nonText", levels.nonText},
         };
         out << QJsonDocument(answer).toJson(QJsonDocument::Compact) << '\n';
-        return;
+        return kCliDone;
     }
     out << chromwick::hashCode(foreground) << " on " << chromwick::hashCode(background) << ": "
         << chromwick::ratioText(ratio, 2) << '\n';
     for (const QString& line : chromwick::levelLines(ratio))
         out << line << '\n';
     out << chromwick::nonTextLine(ratio) << '\n';
+    return kCliDone;
 }

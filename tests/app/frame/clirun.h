@@ -11,7 +11,8 @@ struct CliRun {
     bool finished = false;
 };
 
-inline CliRun runChromwick(const QStringList& arguments, const QString& folder = QString()) {
+inline CliRun runChromwick(const QStringList& arguments, const QString& folder = QString(),
+                           const QByteArray& input = QByteArray()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No window system at all: the commands must decide before one would be touched.
@@ -21,6 +22,8 @@ inline CliRun runChromwick(const QStringList& arguments, const QString& folder =
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(CHROMWICK_BINARY, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     CliRun run;
     run.finished = process.waitForFinished(30000);
     if (!run.finished) {

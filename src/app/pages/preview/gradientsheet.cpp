@@ -123,6 +123,12 @@ void GradientSheet::onSaveGradient() {
     const QString path = m_host.askSaveFileName(m_host.fileDialogFolder(), "bitmap(*.bmp)", "bmp");
     if (path.isEmpty())
         return;
-    // BMP whatever extension the chosen name has.
-    chromwick::writeFileAtomically(path, bmpFileBytes(gradientView->picture()));
+    // PNG under a ".png" name, else BMP whatever extension the chosen name has.
+    chromwick::writeFileAtomically(path, gradientFileBytes(gradientView->picture(), path));
+}
+
+QString GradientSheet::cssGradient(bool inOklab) const {
+    const int offset = offsetSlider->value();
+    return gradientCss(gradientView->size(), horizontalCheck->isChecked(),
+                       gradientColoursOf(m_list->firstEntries(3), offset), offset, inOklab);
 }

@@ -42,6 +42,8 @@ public:
     void renderGradient();
     void onApplySize();
     void onSaveGradient();
+    // The gradient the image control shows, as CSS linear-gradient() (see gradientCss).
+    QString cssGradient(bool inOklab) const;
     void onOffsetChanged() { renderGradient(); }
     void onHorizontalToggled() { renderGradient(); }
 

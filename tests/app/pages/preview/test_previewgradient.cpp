@@ -380,7 +380,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp_data() {
 
     // Any extension: written as BMP.
     QTest::newRow("bitmap smaller than the image, vertical") << "37"
-                                                             << "21" << false << "gradient.png";
+                                                             << "21" << false << "gradient.img";
     // Typed without "Ok": the bitmap is wider than the image control, blank beyond it.
     QTest::newRow("bitmap wider than the image") << "300"
                                                  << "100" << true << "gradient.bmp";
