@@ -2,6 +2,7 @@
 #include "app/frame/mainwindow.h"
 
 #include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/cssformspanel.h"
 #include "app/pages/othercolours/othercolourspage.h"
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
@@ -38,8 +39,16 @@ QString withHash(const QString& code) {
 
 } // namespace
 
-// A selection of exactly two characters in the RGB field copies nothing.
+// A selection of exactly two characters in the RGB field copies nothing. The CSS form fields
+// copy as the RGB field does: with more than two characters selected the whole form.
 void MainWindow::copyFromOtherColoursPage() {
+    if (const QLineEdit* form = otherColoursTab->cssForms->focusedFormField()) {
+        const qsizetype formSelection = form->selectedText().length();
+        if (formSelection > 2)
+            copyWithTitleFlash(form->text());
+        if (formSelection >= 2)
+            return;
+    }
     const int selection = otherColoursTab->rgbField->selectedText().length();
     if (selection < 2)
         copyWithTitleFlash(withHash(otherColoursTab->hexField->text()));

@@ -3,6 +3,7 @@
 #include "app/controls/anchors.h"
 #include "app/controls/stringgrid.h"
 #include "app/pages/othercolours/colourcheck.h"
+#include "app/pages/othercolours/cssformspanel.h"
 #include "app/pages/othercolours/namedcolourbox.h"
 #include "app/pages/othercolours/screenpicker.h"
 
@@ -15,6 +16,8 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
     auto* anchors = new AnchorLayout(this, QSize(712, 481));
     check = new ColourCheck(host, this, *anchors);
     picker = new ScreenPicker(host, *check, this, *anchors);
+    cssForms = new CssFormsPanel(host, *check, this, *anchors);
+    check->onChecked = [this](chromwick::ColorValue colour) { cssForms->showForms(colour); };
 
     hexField = check->hexField;
     rgbField = check->rgbField;
@@ -22,11 +25,13 @@ OtherColoursPage::OtherColoursPage(PageHost& host, QWidget* parent) : QWidget(pa
     statusLine = check->statusLine;
     suggestionStrip = check->suggestionStrip;
 
-    const QList<QWidget*> tabOrder = {picker->getColourButton,   check->rgbField,
-                                      check->hexField,           check->checkButton,
-                                      check->addToPreviewButton, check->namedColourBox,
-                                      picker->screenshotScroll,  check->autoAddCheck,
-                                      check->suggestionStrip,    check->colourDialogButton};
+    QList<QWidget*> tabOrder = {
+        picker->getColourButton,   check->rgbField,           check->hexField,
+        check->checkButton,        check->addToPreviewButton, check->namedColourBox,
+        picker->screenshotScroll,  check->autoAddCheck,       check->suggestionStrip,
+        check->colourDialogButton, cssForms->cssField,        cssForms->cssCheckButton};
+    for (QLineEdit* field : cssForms->formFields)
+        tabOrder.append(field);
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The screenshot area takes the focus by Tab only: a click on it, as the right-click that
