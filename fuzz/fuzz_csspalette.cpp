@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPaletteReader(
         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)),
         [](const QByteArray& bytes) { return chromwick::readCssPalette(bytes); },
-        [](const QStringList& entries) { return chromwick::writeCssPalette(entries); });
+        [](const chromwick::TextList& entries) { return chromwick::writeCssPalette(entries); },
+        [](const chromwick::TextList& entries) { return chromwick::cssPaletteSize(entries); });
     return 0;
 }

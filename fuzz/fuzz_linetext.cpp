@@ -1,6 +1,8 @@
-// The line text reader on any bytes: the packed and the plain reader agree, and what the
-// writer makes of the lines reads back as the same lines.
+// The line text reader on any bytes: it gives lines or refuses the text with its line; the
+// lines hold no line end and no NUL, and what the writer makes of them reads back as the same
+// lines (Latin-1 ones exactly).
 #include "fuzzcheck.h"
+#include "store/lineerror.h"
 #include "store/linetext.h"
 
 #include <cstddef>
@@ -8,15 +10,28 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList lines = chromwick::readLineText(bytes);
-    FUZZ_CHECK(chromwick::readLineTexts(bytes).toStringList() == lines);
+    QStringList lines;
+    try {
+        lines = chromwick::readLineText(bytes);
+    } catch (const chromwick::LineError& error) {
+        FUZZ_CHECK(error.line() >= 1 && error.line() <= bytes.count('\n') + bytes.count('\r') + 1);
+        return 0;
+    }
     qsizetype characters = 0;
+    bool latin1 = true;
     for (const QString& line : lines) {
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n') && !line.contains(QChar(0)));
         characters += line.size();
+        for (const QChar c : line)
+            latin1 = latin1 && c.unicode() <= 0xFF;
     }
     const QByteArray written = chromwick::writeLineText(lines);
-    FUZZ_CHECK(written.size() == characters + 2 * lines.size());
-    FUZZ_CHECK(chromwick::readLineText(written) == lines);
+    FUZZ_CHECK(written.size() <= characters + 2 * lines.size());
+    const QStringList readBack = chromwick::readLineText(written);
+    FUZZ_CHECK(readBack.size() == lines.size());
+    if (latin1) {
+        FUZZ_CHECK(written.size() == characters + 2 * lines.size());
+        FUZZ_CHECK(readBack == lines);
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // values see the same lines and stop at the same error; what was read, written again and read
 // back, gives the same settings (the round trip of writer and reader).
 #include "fuzzcheck.h"
+#include "store/lineerror.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
 #include "store/storeerror.h"
@@ -48,18 +49,28 @@ public:
 QString apply(const TextList& lines, chromwick::SettingsTarget& target) {
     try {
         chromwick::applySettingsLines(lines, target);
-    } catch (const chromwick::StoreError& error) {
-        FUZZ_CHECK(!error.message().isEmpty());
-        return error.message();
+    } catch (const chromwick::LineError& error) {
+        FUZZ_CHECK(error.line() >= 1 && error.line() <= 12 && !error.reason().isEmpty());
+        return QStringLiteral("%1: %2").arg(error.line()).arg(error.reason());
     }
     return {};
+}
+
+// A text as it comes back from the file: characters beyond Latin-1 are written as '?'.
+QString latin1Form(const QString& text) {
+    return QString::fromLatin1(chromwick::writeLineText({text}).chopped(2));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const TextList lines = chromwick::readLineTexts(bytes);
+    TextList lines;
+    try {
+        lines = chromwick::readLineTexts(bytes);
+    } catch (const chromwick::LineError&) {
+        return 0; // a NUL, or text its encoding does not allow: the file is refused as a whole
+    }
     RecordingTarget recording;
     chromwick::SettingsValueTarget values;
     const QString recordedError = apply(lines, recording);
@@ -78,10 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const chromwick::Settings read = values.value;
     chromwick::SettingsValueTarget again;
     const QByteArray written = chromwick::writeLineText(chromwick::writeSettingsLines(read));
+    FUZZ_CHECK(written == chromwick::writeSettingsFile(read, TextList(read.colours)).bytes);
     FUZZ_CHECK(apply(chromwick::readLineTexts(written), again).isEmpty());
     chromwick::Settings expected = read;
     if (!expected.saveColours)
         expected.colours.clear(); // the writer keeps the list only when asked to
+    expected.fontName = latin1Form(expected.fontName);
+    for (QString& colour : expected.colours)
+        colour = latin1Form(colour);
     FUZZ_CHECK(again.value == expected);
     return 0;
 }

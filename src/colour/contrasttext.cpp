@@ -2,7 +2,7 @@
 
 #include "colour/contrast.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace chromwick {
 
@@ -24,14 +24,17 @@ QString levelLine(const char* name, double threshold, bool passed) {
 
 } // namespace
 
-QString ratioText(double ratio, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // The small allowance keeps 21 from reading 20.99 through the binary fraction.
-    const double cut = std::floor(ratio * scale + 1e-9) / scale;
-    return QString::number(cut, 'f', decimals) + QStringLiteral(":1");
+QString ratioText(ContrastRatio ratio, int decimals) {
+    decimals = std::clamp(decimals, 0, 6);
+    const QString digits =
+        QString::number(ratio.cutTo(decimals)).rightJustified(decimals + 1, u'0');
+    if (decimals == 0)
+        return digits + QStringLiteral(":1");
+    return digits.left(digits.size() - decimals) + QLatin1Char('.') + digits.right(decimals) +
+           QStringLiteral(":1");
 }
 
-QString textGrade(double ratio) {
+QString textGrade(ContrastRatio ratio) {
     const ContrastLevels levels = contrastLevelsOf(ratio);
     if (levels.aaaText)
         return QStringLiteral("AAA");
@@ -42,7 +45,7 @@ QString textGrade(double ratio) {
     return QStringLiteral("fail");
 }
 
-QStringList levelLines(double ratio) {
+QStringList levelLines(ContrastRatio ratio) {
     const ContrastLevels levels = contrastLevelsOf(ratio);
     return {levelLine("AA text", kAaText, levels.aaText),
             levelLine("AA large text", kAaLargeText, levels.aaLargeText),
@@ -50,7 +53,7 @@ QStringList levelLines(double ratio) {
             levelLine("AAA large text", kAaaLargeText, levels.aaaLargeText)};
 }
 
-QString nonTextLine(double ratio) {
+QString nonTextLine(ContrastRatio ratio) {
     return levelLine("Non-text", kNonText, contrastLevelsOf(ratio).nonText);
 }
 
@@ -60,7 +63,7 @@ QString hashCode(ColorValue colour) {
 
 QString contrastAgainstWhiteAndBlack(ColorValue colour) {
     auto line = [colour](const char* name, ColorValue other) {
-        const double ratio = contrastRatio(colour, other);
+        const ContrastRatio ratio = contrastRatio(colour, other);
         return QStringLiteral("Against %1 %2: %3 %4")
             .arg(QLatin1String(name), hashCode(other), ratioText(ratio, 2), textGrade(ratio));
     };

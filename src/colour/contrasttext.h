@@ -1,5 +1,6 @@
 #pragma once
 // Contrast as the user reads it: ratios, grades and the levels passed or failed.
+#include "colour/contrast.h"
 #include "colour/webcolour.h"
 
 #include <QString>
@@ -8,15 +9,15 @@
 namespace chromwick {
 
 // "4.47:1": cut, never rounded up, so a ratio just under a threshold never reads as meeting it.
-QString ratioText(double ratio, int decimals);
+QString ratioText(ContrastRatio ratio, int decimals);
 
 // The best level normal text meets: "AAA", "AA", "AA large" (large text only) or "fail".
-QString textGrade(double ratio);
+QString textGrade(ContrastRatio ratio);
 
 // One line per level of text, e.g. "AA text (4.5:1): pass".
-QStringList levelLines(double ratio);
+QStringList levelLines(ContrastRatio ratio);
 // "Non-text (3:1): pass" alone, for borders.
-QString nonTextLine(double ratio);
+QString nonTextLine(ContrastRatio ratio);
 
 // "#RRGGBB" of a colour.
 QString hashCode(ColorValue colour);

@@ -2,7 +2,7 @@
 
 #include "colour/colourmix.h"
 #include "colour/cssnames.h"
-#include "store/showntext.h"
+#include "store/showninput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -299,7 +299,7 @@ private:
                                 "alone it is no colour"));
         if (isSystemColourName(name))
             fail(QStringLiteral("%1 is a system colour: it follows the desktop it is shown on")
-                     .arg(shownText(name)));
+                     .arg(shownInput(name)));
         fail(QStringLiteral("no colour has this name"));
     }
 
@@ -329,7 +329,7 @@ private:
             return colorFunction(depth);
         if (is("color-mix"))
             return colorMix(depth);
-        const QString function = shownText(name).toLower() + QStringLiteral("()");
+        const QString function = shownInput(name).toLower() + QStringLiteral("()");
         if (is("var") || is("env") || is("attr"))
             fail(QStringLiteral("%1 takes its value from the page it stands in; alone it is "
                                 "no colour")
@@ -387,14 +387,14 @@ private:
                     }
                 }
             }
-            fail(QStringLiteral("%1 takes no \"%2\"").arg(function, shownText(token.text)));
+            fail(QStringLiteral("%1 takes no \"%2\"").arg(function, shownInput(token.text)));
         case TokenKind::Function:
             if (equalsAscii(token.text, QLatin1StringView("calc")))
                 fail(QStringLiteral("calc() is read in no colour here"));
             if (equalsAscii(token.text, QLatin1StringView("var")))
                 fail(QStringLiteral("var() takes its value from the page it stands in; alone it "
                                     "is no colour"));
-            fail(QStringLiteral("%1 takes numbers, not %2()").arg(function, shownText(token.text)));
+            fail(QStringLiteral("%1 takes numbers, not %2()").arg(function, shownInput(token.text)));
         case TokenKind::End:
             fail(QStringLiteral("%1 is not closed with \")\"").arg(function));
         default:
@@ -412,7 +412,7 @@ private:
         if (equalsAscii(unit, QLatin1StringView("turn")))
             return value * 360;
         fail(QStringLiteral("%1: \"%2\" is no unit of an angle (deg, grad, rad or turn)")
-                 .arg(function, shownText(unit)));
+                 .arg(function, shownInput(unit)));
     }
 
     // The three components and the alpha of a function; `legacy` tells whether commas
@@ -614,9 +614,9 @@ private:
             return *space;
         if (token.text.startsWith(u"--"))
             fail(QStringLiteral("%1: the colour space %2 comes from the page's @color-profile")
-                     .arg(function, shownText(token.text)));
+                     .arg(function, shownInput(token.text)));
         fail(
-            QStringLiteral("%1 knows no colour space \"%2\"").arg(function, shownText(token.text)));
+            QStringLiteral("%1 knows no colour space \"%2\"").arg(function, shownInput(token.text)));
     }
 
     CssColour colorFunction(int depth) {
@@ -676,7 +676,7 @@ private:
         }
         if (!space)
             fail(QStringLiteral("color-mix() knows no colour space \"%1\"")
-                     .arg(shownText(spaceName.text)));
+                     .arg(shownInput(spaceName.text)));
         HueArc arc = HueArc::Shorter;
         if (m_token.kind == TokenKind::Ident) {
             if (hueIndexOf(*space) < 0)

@@ -16,6 +16,13 @@ int channelAt(QStringView text, qsizetype position) {
     return hexPairValue(text.mid(position, 2)) & 0xFF; // two's-complement low byte: -193 → 63
 }
 
+// The same for a text that has both characters: no padding to look for (long lists go faster).
+int wholeChannelAt(QStringView text, qsizetype position) {
+    return (16 * hexDigitValue(latin1ByteOf(text[position])) +
+            hexDigitValue(latin1ByteOf(text[position + 1]))) &
+           0xFF;
+}
+
 } // namespace
 
 unsigned char latin1ByteOf(QChar ch) {
@@ -39,6 +46,8 @@ int hexPairValue(QStringView twoChars) {
 ColorValue colourFromWebCode(QStringView text) {
     if (text.isEmpty())
         return 0;
+    if (text.size() >= 6)
+        return makeColor(wholeChannelAt(text, 0), wholeChannelAt(text, 2), wholeChannelAt(text, 4));
     return makeColor(channelAt(text, 0), channelAt(text, 2), channelAt(text, 4));
 }
 

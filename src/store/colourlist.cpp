@@ -1,16 +1,18 @@
 #include "store/colourlist.h"
 
-#include "store/fileaccess.h"
 #include "store/linetext.h"
 
 namespace chromwick {
 
-QStringList readColourListFile(const QString& path) {
-    return readLineText(readFileBytes(path));
+TextList readColourListFile(const QString& path, qint64 limit) {
+    return readFileWith(
+        path, [](const QByteArray& bytes) { return readLineTexts(bytes); }, limit);
 }
 
-void writeColourListFile(const QString& path, const QStringList& entries) {
-    writeFileAtomically(path, writeLineText(entries));
+void writeColourListFile(const QString& path, const TextList& entries, qint64 limit) {
+    writeFileInBlocks(
+        path, lineTextSize(entries), [&entries](BlockWriter& out) { writeLineText(entries, out); },
+        limit);
 }
 
 } // namespace chromwick

@@ -1,15 +1,19 @@
 #pragma once
 // Colour list files (*.colours): one preview list entry per line, any line accepted.
+#include "store/fileaccess.h"
+#include "store/textlist.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace chromwick {
 
 inline constexpr char kColourListFilter[] = "colours list(*.colours)";
 inline constexpr char kColourListSuffix[] = "colours";
 
-// Throw StoreError naming the file and the reason.
-QStringList readColourListFile(const QString& path);
-void writeColourListFile(const QString& path, const QStringList& entries);
+// Throw StoreError naming the file and the reason (and the line, for a text that cannot be
+// read); a list whose file would be larger than `limit` is not written.
+TextList readColourListFile(const QString& path, qint64 limit = kMaxReadBytes);
+void writeColourListFile(const QString& path, const TextList& entries,
+                         qint64 limit = kMaxReadBytes);
 
 } // namespace chromwick

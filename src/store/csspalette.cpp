@@ -1,7 +1,11 @@
 #include "store/csspalette.h"
 
 #include "colour/webcolour.h"
+#include "store/blockwriter.h"
+#include "store/colourbytes.h"
 #include "store/palettesyntaxerror.h"
+#include "store/showninput.h"
+#include "store/textencoding.h"
 
 #include <vector>
 
@@ -33,7 +37,7 @@ class CssScanner {
 public:
     explicit CssScanner(const QByteArray& bytes) : m_bytes(bytes) {}
 
-    QStringList colours() {
+    TextList colours() {
         while (m_at < m_bytes.size()) {
             const char c = m_bytes[m_at];
             if (c == '/' && peek(1) == '*')
@@ -144,7 +148,7 @@ private:
         } else {
             throw PaletteSyntaxError(
                 hash.line, QStringLiteral("\"#%1\" is not a colour: #RGB or #RRGGBB expected.")
-                               .arg(QString::fromLatin1(hash.word)));
+                               .arg(shownInput(QString::fromLatin1(hash.word))));
         }
     }
 
@@ -153,26 +157,88 @@ private:
     int m_line = 1;
     std::vector<int> m_openLines; // where each open "{" stands
     std::vector<HashWord> m_pending;
-    QStringList m_colours;
+    TextList m_colours;
 };
 
 } // namespace
 
-QByteArray writeCssPalette(const QStringList& entries, CssForm form) {
-    QByteArray bytes(":root {\n");
-    int number = 0;
-    for (const QString& entry : entries) {
-        bytes += QStringLiteral("  --colour-%1: %2;\n")
-                     .arg(++number)
-                     .arg(cssText(cssColourOf(colourFromWebCode(entry)), form))
-                     .toLatin1();
-    }
-    bytes += "}\n";
-    return bytes;
+namespace {
+
+constexpr char kRuleStart[] = ":root {\n";
+constexpr char kRuleEnd[] = "}\n";
+constexpr char kPropertyStart[] = "  --colour-";
+constexpr char kPropertyValue[] = ": #";
+constexpr char kPropertyEnd[] = ";\n";
+// "  --colour-N: #RRGGBB;\n" without the digits of N.
+constexpr qint64 kPropertySize =
+    sizeof kPropertyStart - 1 + sizeof kPropertyValue - 1 + 6 + sizeof kPropertyEnd - 1;
+
+} // namespace
+
+namespace {
+
+// "  --colour-N: " and the colour in the form, for a form other than hex.
+constexpr char kFormValue[] = ": ";
+constexpr qint64 kFormPropertyRoom =
+    sizeof kPropertyStart - 1 + 20 + sizeof kFormValue - 1 + kCssTextCapacity + sizeof kPropertyEnd;
+
+char* putFormProperty(char* at, const DecimalCounter& number, ColorValue colour, CssForm form) {
+    at = putText(at, kPropertyStart);
+    at = number.put(at);
+    at = putText(at, kFormValue);
+    at += writeCssForm(cssColourOf(colour), form, at);
+    return putText(at, kPropertyEnd);
 }
 
-QStringList readCssPalette(const QByteArray& bytes) {
-    return CssScanner(bytes).colours();
+} // namespace
+
+qint64 cssPaletteSize(const TextList& entries, CssForm form) {
+    qint64 size = qint64(sizeof kRuleStart - 1 + sizeof kRuleEnd - 1);
+    if (form != CssForm::Hex) { // each colour's text has a length of its own
+        char property[kFormPropertyRoom];
+        DecimalCounter number;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            number.next();
+            size += putFormProperty(property, number, colourFromWebCode(entries.at(i)), form) -
+                    property;
+        }
+        return size;
+    }
+    const auto count = std::uint64_t(entries.size());
+    // The numbers 1 to count, by their count of digits.
+    for (std::uint64_t first = 1; first <= count; first *= 10) {
+        const std::uint64_t last = std::min(count, first * 10 - 1);
+        size += qint64(last - first + 1) * (kPropertySize + decimalLength(first));
+    }
+    return size;
+}
+
+void writeCssPalette(const TextList& entries, BlockWriter& out, CssForm form) {
+    out.write(kRuleStart, sizeof kRuleStart - 1);
+    DecimalCounter number;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        number.next();
+        const ColorValue colour = colourFromWebCode(entries.at(i));
+        if (form != CssForm::Hex) {
+            out.wrote(putFormProperty(out.room(kFormPropertyRoom), number, colour, form));
+            continue;
+        }
+        char* at = out.room(kPropertySize + 20);
+        at = putText(at, kPropertyStart);
+        at = number.put(at);
+        at = putText(at, kPropertyValue);
+        at = putWebCode(at, colour);
+        out.wrote(putText(at, kPropertyEnd));
+    }
+    out.write(kRuleEnd, sizeof kRuleEnd - 1);
+}
+
+QByteArray writeCssPalette(const TextList& entries, CssForm form) {
+    return bytesOf([&entries, form](BlockWriter& out) { writeCssPalette(entries, out, form); });
+}
+
+TextList readCssPalette(const QByteArray& bytes) {
+    return CssScanner(utf8BytesOf(fileTextOf(bytes))).colours();
 }
 
 } // namespace chromwick

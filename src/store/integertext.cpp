@@ -1,6 +1,6 @@
 #include "store/integertext.h"
 
-#include "store/showntext.h"
+#include "store/showninput.h"
 #include "store/storeerror.h"
 
 #include <limits>
@@ -25,7 +25,8 @@ int digitValue(QChar c, int base) {
 
 int integerFromText(const QString& text) {
     const auto invalid = [&text] {
-        return StoreError(QStringLiteral("'%1' is not a valid integer value").arg(shownText(text)));
+        return StoreError(
+            QStringLiteral("'%1' is not a valid integer value").arg(shownInput(text)));
     };
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -4,29 +4,11 @@
 #include "store/csspalette.h"
 #include "store/fileaccess.h"
 #include "store/gimppalette.h"
-#include "store/linetext.h"
-#include "store/palettesyntaxerror.h"
-#include "store/storeerror.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace chromwick {
-
-namespace {
-
-QStringList readPalette(const QString& path, QStringList (*reader)(const QByteArray&)) {
-    const QByteArray bytes = readFileBytes(path);
-    try {
-        return reader(bytes);
-    } catch (const PaletteSyntaxError& error) {
-        throw fileError(
-            "read", path,
-            QStringLiteral("Line %1: %2").arg(QString::number(error.line()), error.reason()));
-    }
-}
-
-} // namespace
 
 QString paletteFilters() {
     return QStringList{QLatin1String(kColourListFilter), QLatin1String(kGimpPaletteFilter),
@@ -65,37 +47,37 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
     return PaletteFormat::ColourList;
 }
 
-QStringList readPaletteFile(const QString& path, PaletteFormat format) {
+TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit) {
     switch (format) {
     case PaletteFormat::Gimp:
-        return readPalette(path, readGimpPalette);
+        return readFileWith(path, readGimpPalette, limit);
     case PaletteFormat::Css:
-        return readPalette(path, readCssPalette);
+        return readFileWith(path, readCssPalette, limit);
     case PaletteFormat::ColourList:
         break;
     }
-    return readColourListFile(path);
+    return readColourListFile(path, limit);
 }
 
-TextList readPaletteTexts(const QString& path, PaletteFormat format) {
-    if (format == PaletteFormat::ColourList)
-        return readLineTexts(readFileBytes(path));
-    return TextList(readPaletteFile(path, format));
-}
-
-void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries,
-                      CssForm form) {
+void writePaletteFile(const QString& path, PaletteFormat format, const TextList& entries,
+                      qint64 limit, CssForm form) {
     switch (format) {
-    case PaletteFormat::Gimp:
-        writeFileAtomically(path, writeGimpPalette(entries, QFileInfo(path).completeBaseName()));
+    case PaletteFormat::Gimp: {
+        const QString name = QFileInfo(path).completeBaseName();
+        writeFileInBlocks(
+            path, gimpPaletteSize(entries, name),
+            [&](BlockWriter& out) { writeGimpPalette(entries, name, out); }, limit);
         return;
+    }
     case PaletteFormat::Css:
-        writeFileAtomically(path, writeCssPalette(entries, form));
+        writeFileInBlocks(
+            path, cssPaletteSize(entries, form),
+            [&entries, form](BlockWriter& out) { writeCssPalette(entries, out, form); }, limit);
         return;
     case PaletteFormat::ColourList:
         break;
     }
-    writeColourListFile(path, entries);
+    writeColourListFile(path, entries, limit);
 }
 
 } // namespace chromwick

@@ -3,6 +3,7 @@
 // colour list, GIMP palettes and CSS. The format follows a known extension of the name, else
 // the filter chosen in the dialog.
 #include "colour/csswrite.h"
+#include "store/fileaccess.h"
 #include "store/textlist.h"
 
 #include <QString>
@@ -27,13 +28,14 @@ std::optional<PaletteFormat> paletteFormatOfName(const QString& path);
 // The extension decides when it is known, else the chosen filter; the colour list when neither.
 PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter);
 
-// Throw StoreError naming the file and the reason; for a malformed palette also the line.
-// The colour list format reads and writes exactly as readColourListFile/writeColourListFile.
-QStringList readPaletteFile(const QString& path, PaletteFormat format);
-// A CSS palette writes its colours in `form`; the other formats have one form only.
-void writePaletteFile(const QString& path, PaletteFormat format, const QStringList& entries,
-                      CssForm form = CssForm::Hex);
-// The same entries packed: a colour list is read straight into them, without a string per line.
-TextList readPaletteTexts(const QString& path, PaletteFormat format);
+// Throw StoreError naming the file and the reason; for a text that cannot be read also the
+// line. The colour list format reads and writes exactly as readColourListFile and
+// writeColourListFile. The entries are read packed, as the preview list keeps them. A list
+// whose file would be larger than `limit` is refused before its bytes are made: the program
+// never writes a file it would not read back. A CSS palette is written in `form`; the other
+// formats have one form only.
+TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit = kMaxReadBytes);
+void writePaletteFile(const QString& path, PaletteFormat format, const TextList& entries,
+                      qint64 limit = kMaxReadBytes, CssForm form = CssForm::Hex);
 
 } // namespace chromwick

@@ -1,21 +1,9 @@
 #pragma once
-// A palette text that cannot be read: the line (counted from 1) and what is wrong there. The
-// readers know no file; the file layer names the file.
-#include <QString>
-#include <stdexcept>
+// A palette text that cannot be read: the line (counted from 1) and what is wrong there.
+#include "store/lineerror.h"
 
 namespace chromwick {
 
-class PaletteSyntaxError : public std::runtime_error {
-public:
-    PaletteSyntaxError(int line, const QString& reason)
-        : std::runtime_error(reason.toStdString()), m_line(line), m_reason(reason) {}
-    int line() const { return m_line; }
-    QString reason() const { return m_reason; }
-
-private:
-    int m_line;
-    QString m_reason;
-};
+using PaletteSyntaxError = LineError;
 
 } // namespace chromwick

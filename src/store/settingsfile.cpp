@@ -1,8 +1,11 @@
 #include "store/settingsfile.h"
 
 #include "store/integertext.h"
+#include "store/lineerror.h"
 #include "store/linetext.h"
 #include "store/storeerror.h"
+
+#include <array>
 
 namespace chromwick {
 
@@ -14,11 +17,42 @@ QString flag(bool on) {
 
 constexpr int kSettingsLineCount = 12;
 
+// What each of lines 1 to 12 holds, as the reader's errors name it.
+const std::array<const char*, kSettingsLineCount> kLineContents{
+    "the mark of role 1 (1 or 0)",
+    "the mark of role 2 (1 or 0)",
+    "the mark of role 3 (1 or 0)",
+    "the mark of role 4 (1 or 0)",
+    "the border width (a whole number, 0 to 4)",
+    "double-click copying (1 or 0)",
+    "the font name",
+    "the font size (a whole number of points)",
+    "the font style (a whole number, 0 to 14)",
+    "\"Add to Preview with Copy\" (1 or 0)",
+    "\"Save temp list\" (1 or 0)",
+    "the page shown (a whole number, 0 to 2)",
+};
+
+QString expectedAt(int index) {
+    return QStringLiteral("%1 was expected here.").arg(QLatin1String(kLineContents[index]));
+}
+
 // Line access with the error the reader reports for a missing line (index from 0).
 QString lineAt(const TextList& lines, int index) {
     if (index >= lines.size())
-        throw StoreError(QStringLiteral("List index out of bounds (%1)").arg(index));
+        throw LineError(index + 1,
+                        QStringLiteral("The file ends before this line; ") + expectedAt(index));
     return lines.text(index);
+}
+
+// The integer of a line, with the error naming what was expected there.
+int integerAt(const TextList& lines, int index) {
+    const QString text = lineAt(lines, index);
+    try {
+        return integerFromText(text);
+    } catch (const StoreError& error) {
+        throw LineError(index + 1, error.message() + QStringLiteral("; ") + expectedAt(index));
+    }
 }
 
 } // namespace
@@ -36,32 +70,47 @@ QStringList writeSettingsLines(const Settings& settings) {
     return lines;
 }
 
-QByteArray writeSettingsFile(const Settings& settings, const TextList& colours) {
+SettingsFileBytes writeSettingsFile(const Settings& settings, const TextList& colours,
+                                    qint64 limit) {
     Settings withoutList = settings;
     withoutList.colours.clear();
-    QByteArray bytes = writeLineText(writeSettingsLines(withoutList));
-    if (settings.saveColours)
-        appendLineText(bytes, colours);
-    return bytes;
+    SettingsFileBytes file{writeLineText(writeSettingsLines(withoutList)), 0};
+    if (!settings.saveColours)
+        return file;
+    // The most entries that keep the file within the limit: the sizes grow with the count.
+    const qint64 room = limit - file.bytes.size();
+    qsizetype kept = colours.size();
+    if (lineTextSize(colours) > room) {
+        qsizetype fits = 0;
+        qsizetype tooMany = colours.size();
+        while (tooMany - fits > 1) {
+            const qsizetype middle = fits + (tooMany - fits) / 2;
+            (lineTextSize(colours, middle) <= room ? fits : tooMany) = middle;
+        }
+        kept = fits;
+    }
+    appendLineText(file.bytes, colours, kept);
+    file.keptEntries = kept;
+    file.droppedEntries = colours.size() - kept;
+    return file;
 }
 
 void applySettingsLines(TextList lines, SettingsTarget& target) {
     for (int role = 0; role < kRoleCount; ++role)
         target.setRole(role, lineAt(lines, role) == u"1");
-    target.setBorderIndex(integerFromText(lineAt(lines, 4)));
+    target.setBorderIndex(integerAt(lines, 4));
     if (lineAt(lines, 5) == u"0")
         target.uncheckCopyOnDoubleClick();
     target.resetSavedTitle();
     if (const QString name = lineAt(lines, 6); !name.isEmpty())
         target.setFontName(name);
-    target.setFontSize(integerFromText(lineAt(lines, 7)));
+    target.setFontSize(integerAt(lines, 7));
     target.setFontStyle(FontStyle{});
-    const QString styleLine = lineAt(lines, 8);
-    target.setFontStyle(fontStyleFromCode(styleLine.isEmpty() ? 0 : integerFromText(styleLine)));
+    target.setFontStyle(fontStyleFromCode(lineAt(lines, 8).isEmpty() ? 0 : integerAt(lines, 8)));
     target.setAddToPreview(lineAt(lines, 9) == u"1");
     target.setSaveColours(lineAt(lines, 10) == u"1");
-    if (const QString page = lineAt(lines, 11); !page.isEmpty())
-        target.setActivePage(integerFromText(page));
+    if (!lineAt(lines, 11).isEmpty())
+        target.setActivePage(integerAt(lines, 11));
     if (lines.size() <= kSettingsLineCount)
         return;
     lines.removeFirst(kSettingsLineCount); // the list's entries, handed on without a copy

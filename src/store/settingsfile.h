@@ -1,5 +1,6 @@
 #pragma once
 // The settings file "chromwick2.preview": lines 1-12 of settings, then the preview list.
+#include "store/fileaccess.h"
 #include "store/fontstyle.h"
 #include "store/textlist.h"
 #include <QStringList>
@@ -25,10 +26,19 @@ struct Settings {
 };
 
 QStringList writeSettingsLines(const Settings& settings);
+struct SettingsFileBytes {
+    QByteArray bytes;
+    // Of the list given, when saveColours is set: the entries written and those left out.
+    qsizetype keptEntries = 0;
+    qsizetype droppedEntries = 0;
+};
 // The whole file's bytes with the list given packed: lines 1-12 of `settings`, then `colours`
 // when saveColours is set (settings.colours is not read). The same bytes as
-// writeLineText(writeSettingsLines(settings)) with that list, without a copy of it.
-QByteArray writeSettingsFile(const Settings& settings, const TextList& colours);
+// writeLineText(writeSettingsLines(settings)) with that list, without a copy of it. A file
+// that would be larger than `limit` keeps only as many of the list's first entries as fit:
+// the program never writes a file it would refuse to read.
+SettingsFileBytes writeSettingsFile(const Settings& settings, const TextList& colours,
+                                    qint64 limit = kMaxReadBytes);
 
 // What the reader sets, in its order. The window implements it; tests use a plain struct.
 class SettingsTarget {
@@ -49,8 +59,9 @@ public:
 };
 
 // Applies the lines one by one and stops at the first missing line or bad integer by
-// throwing StoreError ("List index out of bounds (N)" / "'x' is not a valid integer value");
-// whatever was applied before stays applied.
+// throwing LineError with the line and what was expected there ("The file ends before this
+// line; ..." / "'x' is not a valid integer value; ..."); whatever was applied before stays
+// applied.
 void applySettingsLines(TextList lines, SettingsTarget& target);
 inline void applySettingsLines(const QStringList& lines, SettingsTarget& target) {
     applySettingsLines(TextList(lines), target);

@@ -1,6 +1,7 @@
 #pragma once
 // Errors of the stored files; what() carries the text shown in the standard error box.
 #include <QString>
+#include <exception>
 #include <stdexcept>
 
 namespace chromwick {
@@ -14,5 +15,9 @@ public:
 private:
     QString m_message;
 };
+
+// The words a box or a command shows for an error: its message, and for running out of
+// memory a sentence, never "std::bad_alloc".
+QString messageOf(const std::exception& error);
 
 } // namespace chromwick

@@ -1,8 +1,9 @@
 #include "store/textlist.h"
 
+#include "store/storeerror.h"
+
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace chromwick {
 
@@ -13,7 +14,8 @@ constexpr qsizetype kMaxCharacters = std::numeric_limits<std::uint32_t>::max();
 // The end positions are 32-bit: refuse to grow past them before anything changes.
 void checkRoom(qsizetype used, qsizetype more) {
     if (more > kMaxCharacters - used)
-        throw std::length_error("text list too long");
+        throw StoreError(QStringLiteral("The list cannot hold more than %1 characters in all.")
+                             .arg(kMaxCharacters));
 }
 
 } // namespace

@@ -18,6 +18,8 @@ public:
     qsizetype size() const { return qsizetype(m_ends.size()); }
     // The characters of all texts together.
     qsizetype characterCount() const { return m_characters.size(); }
+    // The characters of the texts before `index` together.
+    qsizetype characterCountBefore(qsizetype index) const { return startOf(index); }
     bool isEmpty() const { return m_ends.empty(); }
     // Valid until the list changes.
     QStringView at(qsizetype index) const;

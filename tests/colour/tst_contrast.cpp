@@ -15,6 +15,9 @@ private slots:
     void ratio_data();
     void ratio();
     void ratioIgnoresOrder();
+    void exactRatiosStayExact_data();
+    void exactRatiosStayExact();
+    void linearChannelsBracketTheExactValues();
     void levels_data();
     void levels();
     void ratioTextIsCutNotRounded_data();
@@ -73,8 +76,9 @@ void TestContrast::ratio() {
     QFETCH(QString, background);
     QFETCH(double, expected);
     const double ratio =
-        contrastRatio(colourFromWebCode(foreground), colourFromWebCode(background));
-    QVERIFY2(qAbs(ratio - expected) < 1e-6, qPrintable(QString::number(ratio, 'g', 10)));
+        contrastRatio(colourFromWebCode(foreground), colourFromWebCode(background)).value();
+    // Cut to millionths: at most a millionth under the published value's rounding.
+    QVERIFY2(qAbs(ratio - expected) < 2e-6, qPrintable(QString::number(ratio, 'g', 10)));
 }
 
 void TestContrast::ratioIgnoresOrder() {
@@ -83,23 +87,78 @@ void TestContrast::ratioIgnoresOrder() {
     QCOMPARE(contrastRatio(a, b), contrastRatio(b, a));
 }
 
+// Pairs whose luminances need no rounding: the cut gives their ratio to the millionth.
+void TestContrast::exactRatiosStayExact_data() {
+    QTest::addColumn<QString>("foreground");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<qint64>("millionths");
+    QTest::newRow("black on white") << "000000"
+                                    << "FFFFFF" << qint64(21'000'000);
+    QTest::newRow("white on black") << "FFFFFF"
+                                    << "000000" << qint64(21'000'000);
+    QTest::newRow("equal colours") << "336699"
+                                   << "336699" << qint64(1'000'000);
+    QTest::newRow("red on black: 0.2626 / 0.05") << "FF0000"
+                                                 << "000000" << qint64(5'252'000);
+    QTest::newRow("yellow on black: 0.9778 / 0.05") << "FFFF00"
+                                                    << "000000" << qint64(19'556'000);
+}
+
+void TestContrast::exactRatiosStayExact() {
+    QFETCH(QString, foreground);
+    QFETCH(QString, background);
+    QFETCH(qint64, millionths);
+    QCOMPARE(contrastRatio(colourFromWebCode(foreground), colourFromWebCode(background)).millionths,
+             millionths);
+}
+
+// The bounds every ratio is worked out from hold the exact linear values, which
+// tools/linear_channels.mjs computed with integers alone.
+void TestContrast::linearChannelsBracketTheExactValues() {
+    QFile file(QFINDTESTDATA("data/linear-channels.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    int rows = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        QCOMPARE(fields.size(), 3);
+        const int value = fields[0].toInt();
+        bool ok = false;
+        const quint64 exactFloor = fields[1].toULongLong(&ok);
+        QVERIFY(ok);
+        const bool exact = fields[2] == "1";
+        const LinearChannelBounds bounds = linearChannelBounds(value);
+        QVERIFY2(bounds.low <= exactFloor, qPrintable(QString::number(value)));
+        // An inexact value lies strictly above its floor.
+        QVERIFY2(bounds.high >= exactFloor + (exact ? 0 : 1), qPrintable(QString::number(value)));
+        if (exact)
+            QCOMPARE(bounds.low, bounds.high);
+        // Tight enough to decide a cut: a few steps of 2^-60 wide.
+        QVERIFY2(bounds.high - bounds.low <= 4, qPrintable(QString::number(value)));
+        ++rows;
+    }
+    QCOMPARE(rows, 256);
+}
+
 void TestContrast::levels_data() {
-    QTest::addColumn<double>("ratio");
+    QTest::addColumn<qint64>("ratio");   // millionths
     QTest::addColumn<QString>("passed"); // AA, AA large, AAA, AAA large, non-text
-    QTest::newRow("1:1") << 1.0 << "00000";
-    QTest::newRow("just under 3") << 2.999 << "00000";
-    QTest::newRow("3: large text and non-text") << 3.0 << "01001";
-    QTest::newRow("just under 4.5") << 4.4780894 << "01001";
-    QTest::newRow("4.5: AA and AAA large") << 4.5 << "11011";
-    QTest::newRow("just under 7") << 6.999 << "11011";
-    QTest::newRow("7: everything") << 7.0 << "11111";
-    QTest::newRow("21") << 21.0 << "11111";
+    QTest::newRow("1:1") << qint64(1'000'000) << "00000";
+    QTest::newRow("a millionth under 3") << qint64(2'999'999) << "00000";
+    QTest::newRow("3: large text and non-text") << qint64(3'000'000) << "01001";
+    QTest::newRow("a millionth under 4.5") << qint64(4'499'999) << "01001";
+    QTest::newRow("4.5: AA and AAA large") << qint64(4'500'000) << "11011";
+    QTest::newRow("a millionth under 7") << qint64(6'999'999) << "11011";
+    QTest::newRow("7: everything") << qint64(7'000'000) << "11111";
+    QTest::newRow("21") << qint64(21'000'000) << "11111";
 }
 
 void TestContrast::levels() {
-    QFETCH(double, ratio);
+    QFETCH(qint64, ratio);
     QFETCH(QString, passed);
-    const ContrastLevels levels = contrastLevelsOf(ratio);
+    const ContrastLevels levels = contrastLevelsOf(ContrastRatio{ratio});
     const QString got = QString("%1%2%3%4%5")
                             .arg(int(levels.aaText))
                             .arg(int(levels.aaLargeText))
@@ -110,53 +169,56 @@ void TestContrast::levels() {
 }
 
 void TestContrast::ratioTextIsCutNotRounded_data() {
-    QTest::addColumn<double>("ratio");
+    QTest::addColumn<qint64>("ratio"); // millionths
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("text");
-    QTest::newRow("21, one decimal") << 21.0 << 1 << "21.0:1";
-    QTest::newRow("21, two decimals") << 21.0 << 2 << "21.00:1";
-    QTest::newRow("1") << 1.0 << 2 << "1.00:1";
-    QTest::newRow("777777 never reads 4.5") << 4.4780894 << 1 << "4.4:1";
-    QTest::newRow("777777, two decimals") << 4.4780894 << 2 << "4.47:1";
-    QTest::newRow("just under 7") << 6.999 << 1 << "6.9:1";
-    QTest::newRow("11.65") << 11.659 << 1 << "11.6:1";
+    QTest::newRow("21, one decimal") << qint64(21'000'000) << 1 << "21.0:1";
+    QTest::newRow("21, two decimals") << qint64(21'000'000) << 2 << "21.00:1";
+    QTest::newRow("1") << qint64(1'000'000) << 2 << "1.00:1";
+    QTest::newRow("no decimals") << qint64(4'999'999) << 0 << "4:1";
+    QTest::newRow("777777 never reads 4.5") << qint64(4'478'089) << 1 << "4.4:1";
+    QTest::newRow("777777, two decimals") << qint64(4'478'089) << 2 << "4.47:1";
+    QTest::newRow("a millionth under 4.5") << qint64(4'499'999) << 2 << "4.49:1";
+    QTest::newRow("a millionth under 7") << qint64(6'999'999) << 1 << "6.9:1";
+    QTest::newRow("zeros after the point") << qint64(3'005'000) << 2 << "3.00:1";
+    QTest::newRow("11.65") << qint64(11'659'000) << 1 << "11.6:1";
 }
 
 void TestContrast::ratioTextIsCutNotRounded() {
-    QFETCH(double, ratio);
+    QFETCH(qint64, ratio);
     QFETCH(int, decimals);
     QFETCH(QString, text);
-    QCOMPARE(ratioText(ratio, decimals), text);
+    QCOMPARE(ratioText(ContrastRatio{ratio}, decimals), text);
 }
 
 void TestContrast::grades_data() {
-    QTest::addColumn<double>("ratio");
+    QTest::addColumn<qint64>("ratio"); // millionths
     QTest::addColumn<QString>("grade");
-    QTest::newRow("1") << 1.0 << "fail";
-    QTest::newRow("2.99") << 2.99 << "fail";
-    QTest::newRow("3") << 3.0 << "AA large";
-    QTest::newRow("4.478") << 4.4780894 << "AA large";
-    QTest::newRow("4.5") << 4.5 << "AA";
-    QTest::newRow("6.99") << 6.99 << "AA";
-    QTest::newRow("7") << 7.0 << "AAA";
-    QTest::newRow("21") << 21.0 << "AAA";
+    QTest::newRow("1") << qint64(1'000'000) << "fail";
+    QTest::newRow("2.99") << qint64(2'990'000) << "fail";
+    QTest::newRow("3") << qint64(3'000'000) << "AA large";
+    QTest::newRow("4.478") << qint64(4'478'089) << "AA large";
+    QTest::newRow("4.5") << qint64(4'500'000) << "AA";
+    QTest::newRow("6.99") << qint64(6'990'000) << "AA";
+    QTest::newRow("7") << qint64(7'000'000) << "AAA";
+    QTest::newRow("21") << qint64(21'000'000) << "AAA";
 }
 
 void TestContrast::grades() {
-    QFETCH(double, ratio);
+    QFETCH(qint64, ratio);
     QFETCH(QString, grade);
-    QCOMPARE(textGrade(ratio), grade);
+    QCOMPARE(textGrade(ContrastRatio{ratio}), grade);
 }
 
 void TestContrast::levelLinesSpellEveryLevel() {
-    QCOMPARE(levelLines(4.4780894), (QStringList{
-                                        "AA text (4.5:1): fail",
-                                        "AA large text (3:1): pass",
-                                        "AAA text (7:1): fail",
-                                        "AAA large text (4.5:1): fail",
-                                    }));
-    QCOMPARE(nonTextLine(2.5), QString("Non-text (3:1): fail"));
-    QCOMPARE(nonTextLine(3.0), QString("Non-text (3:1): pass"));
+    QCOMPARE(levelLines(ContrastRatio{4'478'089}), (QStringList{
+                                                       "AA text (4.5:1): fail",
+                                                       "AA large text (3:1): pass",
+                                                       "AAA text (7:1): fail",
+                                                       "AAA large text (4.5:1): fail",
+                                                   }));
+    QCOMPARE(nonTextLine(ContrastRatio{2'500'000}), QString("Non-text (3:1): fail"));
+    QCOMPARE(nonTextLine(ContrastRatio{3'000'000}), QString("Non-text (3:1): pass"));
 }
 
 void TestContrast::againstWhiteAndBlack() {

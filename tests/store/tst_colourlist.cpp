@@ -62,9 +62,9 @@ void TestColourList::writesExactBytesAndReadsThemBack() {
     QFETCH(QByteArray, bytes);
     const QString path = m_dir->filePath("list.colours");
     putContent(path, "a longer previous content that must vanish completely\r\n");
-    writeColourListFile(path, entries);
+    writeColourListFile(path, TextList(entries));
     QCOMPARE(contentOf(path), bytes);
-    QCOMPARE(readColourListFile(path), entries);
+    QCOMPARE(readColourListFile(path).toStringList(), entries);
 }
 
 void TestColourList::readsFileLines_data() {
@@ -83,7 +83,7 @@ void TestColourList::readsFileLines() {
     QFETCH(QStringList, entries);
     const QString path = m_dir->filePath("in.colours");
     putContent(path, bytes);
-    QCOMPARE(readColourListFile(path), entries);
+    QCOMPARE(readColourListFile(path).toStringList(), entries);
 }
 
 void TestColourList::readFailureNamesThePath_data() {
@@ -113,7 +113,7 @@ void TestColourList::writeFailureNamesThePath() {
     QFETCH(QString, name);
     QVERIFY(QDir(m_dir->path()).mkdir("folder.colours"));
     const QString path = m_dir->filePath(name);
-    const QString message = storeErrorOf([&] { writeColourListFile(path, {"336699"}); });
+    const QString message = storeErrorOf([&] { writeColourListFile(path, TextList({"336699"})); });
     const QString quoted = "\"" + QDir::toNativeSeparators(path) + "\". ";
     QVERIFY2(message.contains(quoted), qPrintable(message));
     QVERIFY2(!message.endsWith(quoted), "no reason given");
@@ -125,7 +125,9 @@ void TestColourList::failedReplaceKeepsPreviousFile() {
     // temporary file beside it needs a longer name, so the replace fails (for root as well).
     const QString path = m_dir->filePath(QString(255, u'c'));
     putContent(path, "336699\r\n");
-    const QString message = storeErrorOf([&] { writeColourListFile(path, {"FFFFFF", "000000"}); });
+    const QString message = storeErrorOf([&] {
+        writeColourListFile(path, TextList({"FFFFFF", "000000"}));
+    });
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
     QVERIFY2(!message.endsWith("Unknown error"), qPrintable(message));
     QCOMPARE(contentOf(path), QByteArray("336699\r\n"));
@@ -143,7 +145,7 @@ void TestColourList::fullDiskKeepsPreviousFileAndReportsIt() {
     limit.rlim_cur = 16;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const QString message = storeErrorOf([&] {
-        writeColourListFile(path, {"FFFFFF", "000000", "123456", "ABCDEF"});
+        writeColourListFile(path, TextList({"FFFFFF", "000000", "123456", "ABCDEF"}));
     });
     setrlimit(RLIMIT_FSIZE, &saved);
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));

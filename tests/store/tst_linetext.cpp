@@ -1,3 +1,4 @@
+#include "store/blockwriter.h"
 #include "store/linetext.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ private slots:
     void writesLines();
     void appendsPackedLines_data() { writesLines_data(); }
     void appendsPackedLines();
+    void writesInBlocksAsInOne();
 };
 
 void TestLineText::readsLines_data() {
@@ -31,10 +33,6 @@ void TestLineText::readsLines_data() {
     QTest::newRow("two ends at the end") << B("a\r\nb\r\n\r\n") << QStringList{"a", "b", ""};
     QTest::newRow("only a line end") << B("\r\n") << QStringList{""};
     QTest::newRow("nothing trimmed") << B(" a \t\r\n\tB ") << QStringList{" a \t", "\tB "};
-    QTest::newRow("byte 0 stops mid-line") << B("a\r\nb\0c\r\nd", 9) << QStringList{"a", "b"};
-    QTest::newRow("byte 0 first") << B("\0a\r\n", 4) << QStringList{};
-    QTest::newRow("byte 0 after a line end") << B("a\r\n\0b\r\n", 7) << QStringList{"a"};
-    QTest::newRow("byte 0 between CR and LF") << B("a\r\0\nb", 6) << QStringList{"a"};
     QTest::newRow("bytes 0x80-0xFF as Latin-1")
         << B("\x80\xE9\r\n\xFF") << QStringList{QString(QChar(0x80)) + QChar(0xE9), QChar(0xFF)};
 }
@@ -57,6 +55,9 @@ void TestLineText::writesLines_data() {
         << QStringList{"336699", "", "FFFFFF"} << QByteArray("336699\r\n\r\nFFFFFF\r\n") << true;
     QTest::newRow("Latin-1 bytes")
         << QStringList{QString(QChar(0xE9)) + QChar(0xFF)} << QByteArray("\xE9\xFF\r\n") << true;
+    // The program never writes a file it would refuse to read.
+    QTest::newRow("a NUL as '?'") << QStringList{QString("a") + QChar(0) + "b"}
+                                  << QByteArray("a?b\r\n") << false;
     QTest::newRow("beyond Latin-1 one '?' per character")
         << QStringList{QString::fromUtf8("a\u4e2d\U0001F600b")} << QByteArray("a??b\r\n") << false;
 }
@@ -80,6 +81,19 @@ void TestLineText::appendsPackedLines() {
     QByteArray alone;
     appendLineText(alone, TextList(lines));
     QCOMPARE(alone, bytes);
+}
+
+// Written block by block, long lines and all, the bytes are those written in one piece; a
+// surrogate pair on the edge of a block still gives one '?'.
+void TestLineText::writesInBlocksAsInOne() {
+    const qsizetype piece = BlockWriter::kBlockSize / 2;
+    QString straddling(piece - 1, u'a');
+    straddling += QString::fromUtf8("\U0001F600") + QString(piece, u'b');
+    const TextList lines(QStringList{"FF0000", straddling, "", QString(3 * piece + 7, u'c')});
+    QByteArray whole;
+    appendLineText(whole, lines);
+    QCOMPARE(bytesOf([&lines](BlockWriter& out) { writeLineText(lines, out); }), whole);
+    QCOMPARE(whole.count('?'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLineText)

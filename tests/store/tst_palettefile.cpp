@@ -22,6 +22,16 @@ QByteArray fixture(const QString& name) {
 
 const QStringList kThree{"FF0000", "00FF00", "336699"};
 
+TextList texts(const QStringList& entries) {
+    return TextList(entries);
+}
+
+void putContent(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 class TestPaletteFile : public QObject {
@@ -41,10 +51,13 @@ private slots:
     void malformedFileNamesFileAndLine();
     void missingFileNamesTheFile_data();
     void missingFileNamesTheFile();
-    void packedReadGivesTheSameEntries_data();
-    void packedReadGivesTheSameEntries();
-    void packedReadReportsTheSameErrors_data();
-    void packedReadReportsTheSameErrors();
+    void readsEveryEncoding_data();
+    void readsEveryEncoding();
+    void nulNamesFileAndLine_data();
+    void nulNamesFileAndLine();
+    void aFileTooLargeToReadBackIsNotWritten_data();
+    void aFileTooLargeToReadBackIsNotWritten();
+    void gimpPaletteNamedAfterTheFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -122,9 +135,9 @@ void TestPaletteFile::writesEachFormat() {
     QFETCH(QString, golden);
     // The GIMP palette is named after the file.
     const QString path = m_dir->filePath("three");
-    writePaletteFile(path, format, kThree);
+    writePaletteFile(path, format, texts(kThree));
     QCOMPARE(contentOf(path), fixture(golden));
-    QCOMPARE(readPaletteFile(path, format), kThree);
+    QCOMPARE(readPaletteFile(path, format).toStringList(), kThree);
 }
 
 // Anything a colour list holds, empty lines and texts that are no codes, as before.
@@ -132,11 +145,11 @@ void TestPaletteFile::colourListStaysByteForByte() {
     const QStringList odd{"", "abc", "ff0000", "#336699", ""};
     const QString viaPalette = m_dir->filePath("a.colours");
     const QString direct = m_dir->filePath("b.colours");
-    writePaletteFile(viaPalette, PaletteFormat::ColourList, odd);
-    writeColourListFile(direct, odd);
+    writePaletteFile(viaPalette, PaletteFormat::ColourList, texts(odd));
+    writeColourListFile(direct, texts(odd));
     QCOMPARE(contentOf(viaPalette), contentOf(direct));
     QCOMPARE(readPaletteFile(viaPalette, PaletteFormat::ColourList), readColourListFile(direct));
-    QCOMPARE(readPaletteFile(viaPalette, PaletteFormat::ColourList), odd);
+    QCOMPARE(readPaletteFile(viaPalette, PaletteFormat::ColourList).toStringList(), odd);
 }
 
 void TestPaletteFile::convertsThroughEveryFormat_data() {
@@ -151,10 +164,10 @@ void TestPaletteFile::convertsThroughEveryFormat() {
     QFETCH(PaletteFormat, first);
     QFETCH(PaletteFormat, second);
     const QStringList entries{"FF6600", "0066CC", "333333", "FFFFFF", "ABCDEF", "000000"};
-    writePaletteFile(m_dir->filePath("one"), first, entries);
+    writePaletteFile(m_dir->filePath("one"), first, texts(entries));
     writePaletteFile(m_dir->filePath("two"), second,
                      readPaletteFile(m_dir->filePath("one"), first));
-    QCOMPARE(readPaletteFile(m_dir->filePath("two"), second), entries);
+    QCOMPARE(readPaletteFile(m_dir->filePath("two"), second).toStringList(), entries);
 }
 
 void TestPaletteFile::malformedFileNamesFileAndLine() {
@@ -183,55 +196,83 @@ void TestPaletteFile::missingFileNamesTheFile() {
     QVERIFY2(message.contains(path), qPrintable(message));
     const QString unwritable = m_dir->filePath("no/such/folder/x");
     const QString writeMessage =
-        storeErrorOf([&] { writePaletteFile(unwritable, format, {"FFFFFF"}); });
+        storeErrorOf([&] { writePaletteFile(unwritable, format, texts({"FFFFFF"})); });
     QVERIFY2(writeMessage.contains(unwritable), qPrintable(writeMessage));
 }
 
-void TestPaletteFile::packedReadGivesTheSameEntries_data() {
+// Files as other editors save them read as their colours in every format.
+void TestPaletteFile::readsEveryEncoding_data() {
     QTest::addColumn<PaletteFormat>("format");
-    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("fixtureName");
     const auto colours = PaletteFormat::ColourList;
-    QTest::newRow("colours, CR LF") << colours << QByteArray("FF0000\r\n00FF00\r\n336699\r\n");
-    QTest::newRow("colours, every line end") << colours << QByteArray("a\rb\n\r\nc");
-    QTest::newRow("colours, empty lines") << colours << QByteArray("\r\n\r\nx\r\n\r\n");
-    QTest::newRow("colours, Latin-1") << colours << QByteArray("caf\xe9\r\n\xff\r\n");
-    QTest::newRow("colours, stops at byte 0") << colours << QByteArray("AA\r\nB\0C\r\nD", 11);
-    QTest::newRow("colours, empty file") << colours << QByteArray();
-    QTest::newRow("gimp") << PaletteFormat::Gimp << fixture("three.gpl");
-    QTest::newRow("css") << PaletteFormat::Css << fixture("three.css");
+    // The mark no longer turns FF0000 into another colour.
+    QTest::newRow("colours with a UTF-8 mark") << colours << "bom.colours";
+    QTest::newRow("colours in UTF-16") << colours << "utf16.colours";
+    QTest::newRow("colours in UTF-16 without a mark") << colours << "utf16le-nobom.colours";
+    QTest::newRow("css in UTF-16") << PaletteFormat::Css << "utf16.css";
+    QTest::newRow("gpl in UTF-32") << PaletteFormat::Gimp << "utf32.gpl";
 }
 
-void TestPaletteFile::packedReadGivesTheSameEntries() {
-    QFETCH(PaletteFormat, format);
-    QFETCH(QByteArray, content);
-    const QString path = m_dir->filePath("entries");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-    file.close();
-    QCOMPARE(readPaletteTexts(path, format).toStringList(), readPaletteFile(path, format));
-}
-
-void TestPaletteFile::packedReadReportsTheSameErrors_data() {
-    QTest::addColumn<PaletteFormat>("format");
-    QTest::addColumn<QString>("fixtureName"); // empty: no such file
-    QTest::newRow("missing colours") << PaletteFormat::ColourList << QString();
-    QTest::newRow("missing gimp") << PaletteFormat::Gimp << QString();
-    QTest::newRow("malformed gimp") << PaletteFormat::Gimp << "bad-channel.gpl";
-}
-
-void TestPaletteFile::packedReadReportsTheSameErrors() {
+void TestPaletteFile::readsEveryEncoding() {
     QFETCH(PaletteFormat, format);
     QFETCH(QString, fixtureName);
-    const QString path = m_dir->filePath("bad");
-    if (!fixtureName.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(fixture(fixtureName));
-    }
-    const QString expected = storeErrorOf([&] { readPaletteFile(path, format); });
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(storeErrorOf([&] { readPaletteTexts(path, format); }), expected);
+    const QString path = m_dir->filePath(fixtureName);
+    putContent(path, fixture(fixtureName));
+    QCOMPARE(readPaletteFile(path, format).toStringList(), kThree);
+}
+
+// A NUL is damage: the whole file is refused, naming it and the line, instead of the colours
+// before it read as if they were all.
+void TestPaletteFile::nulNamesFileAndLine_data() {
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QString>("fixtureName");
+    QTest::newRow("colours") << PaletteFormat::ColourList << "nul.colours";
+    QTest::newRow("css") << PaletteFormat::Css << "nul.css";
+}
+
+void TestPaletteFile::nulNamesFileAndLine() {
+    QFETCH(PaletteFormat, format);
+    QFETCH(QString, fixtureName);
+    const QString path = m_dir->filePath(fixtureName);
+    putContent(path, fixture(fixtureName));
+    QCOMPARE(storeErrorOf([&] { readPaletteFile(path, format); }),
+             QString("Cannot read file \"%1\". Line 3: This line holds a NUL byte (0): the file "
+                     "is damaged, or it is no text.")
+                 .arg(QDir::toNativeSeparators(path)));
+}
+
+// The program never writes a file it would refuse to read: a list whose file would be larger
+// than the limit is refused before its bytes are made, and what was there stays.
+void TestPaletteFile::aFileTooLargeToReadBackIsNotWritten_data() {
+    QTest::addColumn<PaletteFormat>("format");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("colours") << PaletteFormat::ColourList << "three.colours";
+    QTest::newRow("gimp") << PaletteFormat::Gimp << "three.gpl";
+    QTest::newRow("css") << PaletteFormat::Css << "three.css";
+}
+
+void TestPaletteFile::aFileTooLargeToReadBackIsNotWritten() {
+    QFETCH(PaletteFormat, format);
+    QFETCH(QString, golden);
+    const QString path = m_dir->filePath("three");
+    const qint64 size = fixture(golden).size();
+    putContent(path, "before\r\n");
+    QCOMPARE(storeErrorOf([&] { writePaletteFile(path, format, texts(kThree), size - 1); }),
+             QString("Cannot write file \"%1\". It would be %2 bytes, more than the %3 bytes the "
+                     "program reads back.")
+                 .arg(QDir::toNativeSeparators(path))
+                 .arg(size)
+                 .arg(size - 1));
+    QCOMPARE(contentOf(path), QByteArray("before\r\n"));
+    writePaletteFile(path, format, texts(kThree), size);
+    QCOMPARE(contentOf(path), fixture(golden));
+}
+
+// The palette is named after the whole name before its extension.
+void TestPaletteFile::gimpPaletteNamedAfterTheFile() {
+    const QString path = m_dir->filePath("brand.v2.gpl");
+    writePaletteFile(path, PaletteFormat::Gimp, texts(kThree));
+    QCOMPARE(contentOf(path).split('\n').value(1), QByteArray("Name: brand.v2"));
 }
 
 QTEST_APPLESS_MAIN(TestPaletteFile)

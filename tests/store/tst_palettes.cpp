@@ -18,10 +18,14 @@ QByteArray fixture(const QString& name) {
 
 const QStringList kThree{"FF0000", "00FF00", "336699"};
 
-using Reader = QStringList (*)(const QByteArray&);
+// The reader of the fixture's format, giving plain strings.
+QStringList readFixtureFormat(const QString& fixtureName, const QByteArray& bytes) {
+    return (fixtureName.endsWith(".gpl") ? readGimpPalette(bytes) : readCssPalette(bytes))
+        .toStringList();
+}
 
-Reader readerFor(const QString& fixtureName) {
-    return fixtureName.endsWith(".gpl") ? readGimpPalette : readCssPalette;
+TextList texts(const QStringList& entries) {
+    return TextList(entries);
 }
 
 } // namespace
@@ -41,11 +45,14 @@ private slots:
     void crLineEndsCount();
     void malformedFilesNameTheLine_data();
     void malformedFilesNameTheLine();
+    void echoedInputIsCut();
 };
 
 void TestPalettes::writersMatchGoldenFiles() {
-    QCOMPARE(writeGimpPalette(kThree, "three"), fixture("three.gpl"));
-    QCOMPARE(writeCssPalette(kThree), fixture("three.css"));
+    QCOMPARE(writeGimpPalette(texts(kThree), "three"), fixture("three.gpl"));
+    QCOMPARE(gimpPaletteSize(texts(kThree), "three"), fixture("three.gpl").size());
+    QCOMPARE(writeCssPalette(texts(kThree)), fixture("three.css"));
+    QCOMPARE(cssPaletteSize(texts(kThree)), fixture("three.css").size());
 }
 
 void TestPalettes::goldenFilesReadBack_data() {
@@ -56,7 +63,7 @@ void TestPalettes::goldenFilesReadBack_data() {
 
 void TestPalettes::goldenFilesReadBack() {
     QFETCH(QString, name);
-    QCOMPARE(readerFor(name)(fixture(name)), kThree);
+    QCOMPARE(readFixtureFormat(name, fixture(name)), kThree);
 }
 
 void TestPalettes::readsOtherToolsFiles_data() {
@@ -70,12 +77,20 @@ void TestPalettes::readsOtherToolsFiles_data() {
     // #06c and #FFF are doubled.
     QTest::newRow("stylesheet") << "stylesheet.css"
                                 << QStringList{"FF6600", "0066CC", "333333", "FFFFFF", "ABCDEF"};
+    // As Windows editors save them: UTF-16 with a byte-order mark, or a UTF-8 mark; UTF-16
+    // and UTF-32 without a mark, known by their NULs.
+    QTest::newRow("UTF-16 css with its mark")
+        << "utf16.css" << QStringList{"FF0000", "00FF00", "336699"};
+    QTest::newRow("UTF-16 BE css without a mark")
+        << "utf16be-nobom.css" << QStringList{"FF0000", "00FF00", "336699"};
+    QTest::newRow("UTF-8 gpl with its mark") << "bom.gpl" << kThree;
+    QTest::newRow("UTF-32 gpl with a name beyond ASCII") << "utf32.gpl" << kThree;
 }
 
 void TestPalettes::readsOtherToolsFiles() {
     QFETCH(QString, name);
     QFETCH(QStringList, entries);
-    QCOMPARE(readerFor(name)(fixture(name)), entries);
+    QCOMPARE(readFixtureFormat(name, fixture(name)), entries);
 }
 
 void TestPalettes::writersTakeTheColourAnEntryShows_data() {
@@ -100,32 +115,35 @@ void TestPalettes::writersTakeTheColourAnEntryShows() {
     QFETCH(QString, entry);
     QFETCH(QString, gimpLine);
     QFETCH(QString, code);
-    const QByteArray gimp = writeGimpPalette({entry}, "x");
+    const QByteArray gimp = writeGimpPalette(texts({entry}), "x");
     QVERIFY2(gimp.endsWith("\n" + gimpLine.toLatin1() + "\n"), gimp.constData());
-    QCOMPARE(readGimpPalette(gimp), QStringList{code});
-    const QByteArray css = writeCssPalette({entry});
+    QCOMPARE(readGimpPalette(gimp).toStringList(), QStringList{code});
+    const QByteArray css = writeCssPalette(texts({entry}));
     QCOMPARE(css, ":root {\n  --colour-1: #" + code.toLatin1() + ";\n}\n");
-    QCOMPARE(readCssPalette(css), QStringList{code});
+    QCOMPARE(readCssPalette(css).toStringList(), QStringList{code});
 }
 
 void TestPalettes::emptyListsRoundTrip() {
-    QCOMPARE(writeGimpPalette({}, "empty"), QByteArray("GIMP Palette\nName: empty\nColumns: 1\n"));
-    QCOMPARE(readGimpPalette(writeGimpPalette({}, "empty")), QStringList{});
-    QCOMPARE(writeCssPalette({}), QByteArray(":root {\n}\n"));
-    QCOMPARE(readCssPalette(writeCssPalette({})), QStringList{});
-    QCOMPARE(readCssPalette(""), QStringList{});
+    QCOMPARE(writeGimpPalette(TextList(), "empty"),
+             QByteArray("GIMP Palette\nName: empty\nColumns: 1\n"));
+    QVERIFY(readGimpPalette(writeGimpPalette(TextList(), "empty")).isEmpty());
+    QCOMPARE(writeCssPalette(TextList()), QByteArray(":root {\n}\n"));
+    QVERIFY(readCssPalette(writeCssPalette(TextList())).isEmpty());
+    QVERIFY(readCssPalette("").isEmpty());
 }
 
 void TestPalettes::gimpNameStaysOnItsLine() {
-    const QByteArray bytes = writeGimpPalette({"FFFFFF"}, "two\nlines\r\tand a tab");
-    QCOMPARE(bytes.split('\n').at(1), QByteArray("Name: two lines  and a tab"));
-    QCOMPARE(readGimpPalette(bytes), QStringList{"FFFFFF"});
+    // Control characters, DEL included, would break the line or hide in it.
+    const QByteArray bytes = writeGimpPalette(texts({"FFFFFF"}), "two\nlines\r\tand a tab\x7F!");
+    QCOMPARE(bytes.split('\n').at(1), QByteArray("Name: two lines  and a tab !"));
+    QCOMPARE(readGimpPalette(bytes).toStringList(), QStringList{"FFFFFF"});
     // Names are UTF-8, as GIMP writes them.
-    QVERIFY(writeGimpPalette({}, "Farben für Grün").contains("f\xC3\xBCr Gr\xC3\xBCn"));
+    QVERIFY(writeGimpPalette(TextList(), "Farben für Grün").contains("f\xC3\xBCr Gr\xC3\xBCn"));
 }
 
 void TestPalettes::crLineEndsCount() {
-    QCOMPARE(readGimpPalette("GIMP Palette\r1 2 3\r4 5 6"), (QStringList{"010203", "040506"}));
+    QCOMPARE(readGimpPalette("GIMP Palette\r1 2 3\r4 5 6").toStringList(),
+             (QStringList{"010203", "040506"}));
     try {
         readCssPalette("a { color: #000; }\r\r/* open");
         QFAIL("no error");
@@ -153,6 +171,18 @@ void TestPalettes::malformedFilesNameTheLine_data() {
     QTest::newRow("two channels")
         << "two-channels.gpl" << 4
         << "\"0 0\" is not a colour: red, green and blue from 0 to 255 expected.";
+    QTest::newRow("letters after a channel's digits")
+        << "channel-12a.gpl" << 3
+        << "\"12a 0 0\" is not a colour: red, green and blue from 0 to 255 expected.";
+    QTest::newRow("header in the plural") << "header-plural.gpl" << 1
+                                          << "This is not a GIMP palette: the first line is not "
+                                             "\"GIMP Palette\".";
+    QTest::newRow("header with more words") << "header-v2.gpl" << 1
+                                            << "This is not a GIMP palette: the first line is not "
+                                               "\"GIMP Palette\".";
+    QTest::newRow("NUL in a css") << "nul.css" << 3
+                                  << "This line holds a NUL byte (0): the file is damaged, or it "
+                                     "is no text.";
     QTest::newRow("colour with alpha")
         << "alpha.css" << 3 << "\"#FF000080\" is not a colour: #RGB or #RRGGBB expected.";
     QTest::newRow("five digits") << "five-digits.css" << 1
@@ -170,11 +200,38 @@ void TestPalettes::malformedFilesNameTheLine() {
     QFETCH(QString, reason);
     const QByteArray bytes = name.isEmpty() ? QByteArray() : fixture(name);
     try {
-        const QStringList read = (name.isEmpty() ? readGimpPalette : readerFor(name))(bytes);
+        const QStringList read = readFixtureFormat(name.isEmpty() ? ".gpl" : name, bytes);
         QFAIL(qPrintable("read without error: " + read.join(' ')));
     } catch (const PaletteSyntaxError& error) {
         QCOMPARE(error.line(), line);
         QCOMPARE(error.reason(), reason);
+    }
+}
+
+// However long the offending text, the message holds its first 100 characters and "…"; a
+// GIMP palette's line is shown as the UTF-8 it is.
+void TestPalettes::echoedInputIsCut() {
+    try {
+        readGimpPalette("GIMP Palette\n1 2\tGr\xC3\xBCn\n");
+        QFAIL("read");
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.reason(), QString::fromUtf8("\"1 2\tGr\u00FCn\" is not a colour: red, green "
+                                                   "and blue from 0 to 255 expected."));
+    }
+    const QString cut = QString(100, u'9') + QChar(0x2026);
+    try {
+        readGimpPalette("GIMP Palette\n" + QByteArray(50'000, '9') + "\n");
+        QFAIL("read");
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.reason(), "\"" + cut +
+                                     "\" is not a colour: red, green and blue from 0 to 255 "
+                                     "expected.");
+    }
+    try {
+        readCssPalette("a { color: #" + QByteArray(50'000, '9') + "; }");
+        QFAIL("read");
+    } catch (const PaletteSyntaxError& error) {
+        QCOMPARE(error.reason(), "\"#" + cut + "\" is not a colour: #RGB or #RRGGBB expected.");
     }
 }
 

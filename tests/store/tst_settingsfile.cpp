@@ -1,6 +1,6 @@
+#include "store/lineerror.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
-#include "store/storeerror.h"
 
 #include <QFile>
 #include <QTest>
@@ -84,12 +84,33 @@ QStringList withoutCall(int index) {
     return calls;
 }
 
-QString notInteger(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+// What each line holds, as the errors say it.
+const QStringList kExpected{
+    "the mark of role 1 (1 or 0)",
+    "the mark of role 2 (1 or 0)",
+    "the mark of role 3 (1 or 0)",
+    "the mark of role 4 (1 or 0)",
+    "the border width (a whole number, 0 to 4)",
+    "double-click copying (1 or 0)",
+    "the font name",
+    "the font size (a whole number of points)",
+    "the font style (a whole number, 0 to 14)",
+    "\"Add to Preview with Copy\" (1 or 0)",
+    "\"Save temp list\" (1 or 0)",
+    "the page shown (a whole number, 0 to 2)",
+};
+
+// "Line <n>: <reason>", as the error box shows it after the file's name.
+QString notInteger(int index, const QString& text) {
+    return QStringLiteral("Line %1: '%2' is not a valid integer value; %3 was expected here.")
+        .arg(index + 1)
+        .arg(text, kExpected.at(index));
 }
 
-QString outOfBounds(int index) {
-    return QStringLiteral("List index out of bounds (%1)").arg(index);
+QString missing(int index) {
+    return QStringLiteral("Line %1: The file ends before this line; %2 was expected here.")
+        .arg(index + 1)
+        .arg(kExpected.at(index));
 }
 
 // The settings a window closed on the gradient sheet with a kept list would write.
@@ -119,8 +140,10 @@ private slots:
     void writesPackedListAsGoldenFile();
     void appliesLinesInOrder_data();
     void appliesLinesInOrder();
-    void readStopsAtNulByte_data();
-    void readStopsAtNulByte();
+    void nulRefusesTheFile_data();
+    void nulRefusesTheFile();
+    void aListTooLongKeepsItsFirstEntries_data();
+    void aListTooLongKeepsItsFirstEntries();
     void roundTripKeepsSettings_data();
     void roundTripKeepsSettings();
     void valueTargetClampsRanges_data();
@@ -154,7 +177,7 @@ void TestSettingsFile::writesPackedListAsGoldenFile() {
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(fixture));
     Settings withOtherList = settings;
     withOtherList.colours = QStringList{"not", "written"};
-    QCOMPARE(writeSettingsFile(withOtherList, TextList(settings.colours)), file.readAll());
+    QCOMPARE(writeSettingsFile(withOtherList, TextList(settings.colours)).bytes, file.readAll());
 }
 
 void TestSettingsFile::appliesLinesInOrder_data() {
@@ -168,19 +191,19 @@ void TestSettingsFile::appliesLinesInOrder_data() {
         << kGoodCalls + QStringList{"colour FF0000", "colour ", "colour ab", "colour  00ff00"}
         << QString();
 
-    QTest::newRow("empty file") << QStringList{} << QStringList{} << outOfBounds(0);
-    QTest::newRow("5 lines") << kGoodLines.mid(0, 5) << kGoodCalls.mid(0, 5) << outOfBounds(5);
+    QTest::newRow("empty file") << QStringList{} << QStringList{} << missing(0);
+    QTest::newRow("5 lines") << kGoodLines.mid(0, 5) << kGoodCalls.mid(0, 5) << missing(5);
     QTest::newRow("8 lines: style reset before line 9 is missing")
-        << kGoodLines.mid(0, 8) << kGoodCalls.mid(0, 9) << outOfBounds(8);
-    QTest::newRow("11 lines") << kGoodLines.mid(0, 11) << kGoodCalls.mid(0, 12) << outOfBounds(11);
+        << kGoodLines.mid(0, 8) << kGoodCalls.mid(0, 9) << missing(8);
+    QTest::newRow("11 lines") << kGoodLines.mid(0, 11) << kGoodCalls.mid(0, 12) << missing(11);
 
     QTest::newRow("bad line 5 keeps lines 1-4 only")
-        << withLine(4, "2x") + QStringList{"FF0000"} << kGoodCalls.mid(0, 4) << notInteger("2x");
-    QTest::newRow("empty line 8") << withLine(7, "") << kGoodCalls.mid(0, 7) << notInteger("");
+        << withLine(4, "2x") + QStringList{"FF0000"} << kGoodCalls.mid(0, 4) << notInteger(4, "2x");
+    QTest::newRow("empty line 8") << withLine(7, "") << kGoodCalls.mid(0, 7) << notInteger(7, "");
     QTest::newRow("bad line 9 after the style reset")
-        << withLine(8, "bold") << kGoodCalls.mid(0, 9) << notInteger("bold");
+        << withLine(8, "bold") << kGoodCalls.mid(0, 9) << notInteger(8, "bold");
     QTest::newRow("bad line 12") << withLine(11, " 1 ") << kGoodCalls.mid(0, 12)
-                                 << notInteger(" 1 ");
+                                 << notInteger(11, " 1 ");
 
     QTest::newRow("role line '1 '") << withLine(0, "1 ") << withCall(0, "role 0 0") << QString();
     QTest::newRow("line 5 hexadecimal, blanks")
@@ -220,8 +243,8 @@ void TestSettingsFile::appliesLinesInOrder() {
     QString thrown;
     try {
         applySettingsLines(lines, target);
-    } catch (const StoreError& e) {
-        thrown = e.message();
+    } catch (const LineError& e) {
+        thrown = QStringLiteral("Line %1: %2").arg(e.line()).arg(e.reason());
     }
     QCOMPARE(thrown, error);
     QCOMPARE(target.calls, calls);
@@ -231,33 +254,62 @@ void TestSettingsFile::appliesLinesInOrder() {
     QCOMPARE(target.appendSteps, withEntries ? 1 : 0);
 }
 
-void TestSettingsFile::readStopsAtNulByte_data() {
+// A NUL is damage: the file is refused as a whole, with the line it stands on, instead of
+// giving the entries before it as if they were the list.
+void TestSettingsFile::nulRefusesTheFile_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("colours");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("line");
 
-    const QByteArray good = writeLineText(kGoodLines);
+    QFile fixture(QFINDTESTDATA("data/nul.preview"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QByteArray firstFour = writeLineText(kGoodLines.mid(0, 4));
     const QByteArray afterFive = writeLineText(kGoodLines.mid(5));
-    QTest::newRow("in the list") << good + "336699\r\nCC" + '\0' + "00\r\nFFFFFF\r\n"
-                                 << QStringList{"336699", "CC"} << QString();
-    QTest::newRow("in line 5") << firstFour + "2" + '\0' + "\r\n" + afterFive << QStringList{}
-                               << outOfBounds(5);
+    QTest::newRow("starting a line of the list") << fixture.readAll() << 14;
+    QTest::newRow("in line 5") << firstFour + "2" + '\0' + "\r\n" + afterFive << 5;
 }
 
-void TestSettingsFile::readStopsAtNulByte() {
+void TestSettingsFile::nulRefusesTheFile() {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, colours);
-    QFETCH(QString, error);
-    SettingsValueTarget target;
-    QString thrown;
+    QFETCH(int, line);
     try {
-        applySettingsLines(readLineText(bytes), target);
-    } catch (const StoreError& e) {
-        thrown = e.message();
+        readLineTexts(bytes);
+        QFAIL("read");
+    } catch (const LineError& error) {
+        QCOMPARE(error.line(), line);
+        QVERIFY2(error.reason().contains("NUL"), qPrintable(error.reason()));
     }
-    QCOMPARE(thrown, error);
-    QCOMPARE(target.value.colours, colours);
+}
+
+// The file never grows beyond what the reader takes: a list too long for it keeps as many of
+// its first entries as fit, and the file reads back.
+void TestSettingsFile::aListTooLongKeepsItsFirstEntries_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("kept");
+
+    const qint64 header = writeLineText(writeSettingsLines(Settings{})).size();
+    QTest::newRow("fits exactly") << 10 << header + 80 << 10;
+    QTest::newRow("one byte short") << 10 << header + 79 << 9;
+    QTest::newRow("room for none") << 10 << header + 7 << 0;
+    QTest::newRow("half") << 1000 << header + 4000 << 500;
+}
+
+void TestSettingsFile::aListTooLongKeepsItsFirstEntries() {
+    QFETCH(int, entries);
+    QFETCH(qint64, limit);
+    QFETCH(int, kept);
+    Settings settings;
+    settings.saveColours = true;
+    TextList list;
+    for (int i = 0; i < entries; ++i)
+        list.append(QString::asprintf("%06X", i));
+    const SettingsFileBytes file = writeSettingsFile(settings, list, limit);
+    QVERIFY(file.bytes.size() <= limit);
+    QCOMPARE(file.keptEntries, kept);
+    QCOMPARE(file.droppedEntries, entries - kept);
+    SettingsValueTarget read;
+    applySettingsLines(readLineTexts(file.bytes), read);
+    QCOMPARE(read.value.colours, list.toStringList(0, kept));
 }
 
 void TestSettingsFile::roundTripKeepsSettings_data() {

@@ -1,7 +1,7 @@
 #include "app/frame/cliarguments.h"
 
 #include "colour/csswrite.h"
-#include "store/showntext.h"
+#include "store/showninput.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -26,13 +26,15 @@ CliArguments::CliArguments(const QStringList& arguments, const CliOptionNames& n
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals > 0 ? argument.left(equals) : argument;
         if (!names.withValues.contains(name))
-            throw CliUsageError(QStringLiteral("unknown option '%1'").arg(argument));
+            throw CliUsageError(
+                QStringLiteral("unknown option '%1'").arg(chromwick::shownInput(argument)));
         if (equals > 0) {
             m_values.insert(name, argument.mid(equals + 1));
             continue;
         }
         if (i + 1 >= arguments.size())
-            throw CliUsageError(QStringLiteral("option '%1' needs a value").arg(argument));
+            throw CliUsageError(
+                QStringLiteral("option '%1' needs a value").arg(chromwick::shownInput(argument)));
         m_values.insert(name, arguments.at(++i));
     }
 }
@@ -41,14 +43,14 @@ chromwick::ColourCodeReading cliColour(const QString& argument) {
     chromwick::ColourCodeReading reading = chromwick::readColourCode(argument);
     if (!reading.colour)
         throw CliInputError(QStringLiteral("'%1' is not a colour: %2")
-                                .arg(chromwick::shownText(argument), reading.problem));
+                                .arg(chromwick::shownInput(argument), reading.problem));
     return reading;
 }
 
 QString cliColourCode(const QString& argument, QTextStream& err, const QString& command) {
     const chromwick::ColourCodeReading reading = cliColour(argument);
     for (const QString& note : chromwick::codeNotes(reading))
-        err << "chromwick " << command << ": '" << chromwick::shownText(argument) << "': " << note
+        err << "chromwick " << command << ": '" << chromwick::shownInput(argument) << "': " << note
             << '\n';
     return chromwick::webCodeOf(reading.code);
 }
@@ -57,7 +59,7 @@ chromwick::CssForm cliCssForm(const QString& name) {
     if (const std::optional<chromwick::CssForm> form = chromwick::cssFormNamed(name))
         return *form;
     throw CliUsageError(QStringLiteral("'%1' is no CSS form: %2")
-                            .arg(chromwick::shownText(name), chromwick::cssFormNames()));
+                            .arg(chromwick::shownInput(name), chromwick::cssFormNames()));
 }
 
 QString cliFilePath(const QString& argument) {

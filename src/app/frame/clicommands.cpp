@@ -1,6 +1,7 @@
 #include "app/frame/clicommands.h"
 
 #include "app/frame/cliarguments.h"
+#include "store/storeerror.h"
 
 #include <QTextStream>
 #include <array>
@@ -90,8 +91,7 @@ int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
             exitCode = kCliBadInput;
         } catch (const std::exception& error) {
             // File errors: the message names the file and the reason.
-            err << "chromwick " << command->name << ": " << QString::fromStdString(error.what())
-                << '\n';
+            err << "chromwick " << command->name << ": " << chromwick::messageOf(error) << '\n';
             exitCode = kCliBadInput;
         }
     }

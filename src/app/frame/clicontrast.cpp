@@ -16,13 +16,13 @@ int cliContrast(const QStringList& arguments, QTextStream& out, QTextStream& err
         chromwick::colourFromWebCode(cliColourCode(args.operands.at(0), err, "contrast"));
     const chromwick::ColorValue background =
         chromwick::colourFromWebCode(cliColourCode(args.operands.at(1), err, "contrast"));
-    const double ratio = chromwick::contrastRatio(foreground, background);
+    const chromwick::ContrastRatio ratio = chromwick::contrastRatio(foreground, background);
     if (args.has("--json")) {
         const chromwick::ContrastLevels levels = chromwick::contrastLevelsOf(ratio);
         const QJsonObject answer{
             {"foreground", chromwick::hashCode(foreground)},
             {"background", chromwick::hashCode(background)},
-            {"ratio", ratio},
+            {"ratio", ratio.value()},
             {"ratioText", chromwick::ratioText(ratio, 2)},
             {"aaText", levels.aaText},
             {"aaLargeText", levels.aaLargeText},

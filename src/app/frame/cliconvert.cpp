@@ -3,6 +3,7 @@
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "store/palettefile.h"
+#include "store/showninput.h"
 
 #include <QTextStream>
 
@@ -12,11 +13,14 @@ chromwick::PaletteFormat formatOf(const QString& name) {
     if (const std::optional<chromwick::PaletteFormat> format = chromwick::paletteFormatOfName(name))
         return *format;
     throw CliUsageError(
-        QStringLiteral("'%1': the format follows the extension: .colours, .gpl or .css").arg(name));
+        QStringLiteral("'%1': the format follows the extension: .colours, .gpl or .css")
+            .arg(chromwick::shownInput(name, chromwick::kMaxShownPathCharacters)));
 }
 
 } // namespace
 
+// The list is read packed, as the window's list keeps it, and the output is refused before it
+// is made when it would be larger than the program reads back.
 int cliConvert(const QStringList& arguments, QTextStream&, QTextStream&) {
     const CliArguments args(arguments, {{}, {"--to"}});
     if (args.operands.size() != 2)
@@ -31,7 +35,8 @@ int cliConvert(const QStringList& arguments, QTextStream&, QTextStream&) {
             throw CliUsageError(QStringLiteral("--to is for a .css output"));
         form = cliCssForm(args.value("--to"));
     }
-    const QStringList entries = chromwick::readPaletteFile(cliFilePath(in), inFormat);
-    chromwick::writePaletteFile(cliFilePath(out), outFormat, entries, form);
+    const chromwick::TextList entries = chromwick::readPaletteFile(cliFilePath(in), inFormat);
+    chromwick::writePaletteFile(cliFilePath(out), outFormat, entries, chromwick::kMaxReadBytes,
+                                form);
     return kCliDone;
 }

@@ -3,7 +3,7 @@
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "colour/csswrite.h"
-#include "store/showntext.h"
+#include "store/showninput.h"
 
 #include <QTextStream>
 #include <cstdio>
@@ -23,7 +23,7 @@ int cliCss(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             if (reading.mapped &&
                 (form == chromwick::CssForm::Hex || form == chromwick::CssForm::Rgb ||
                  form == chromwick::CssForm::Hsl || form == chromwick::CssForm::Hwb))
-                err << "chromwick css: '" << chromwick::shownText(text)
+                err << "chromwick css: '" << chromwick::shownInput(text)
                     << "': outside sRGB: brought into it by gamut mapping\n";
             out << chromwick::cssText(*reading.colour, form) << '\n';
         } catch (const CliInputError& error) {

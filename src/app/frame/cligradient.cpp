@@ -6,6 +6,7 @@
 #include "app/pages/preview/gradientimage.h"
 #include "app/pages/preview/gradientinputs.h"
 #include "store/fileaccess.h"
+#include "store/showninput.h"
 
 #include <QTextStream>
 #include <optional>
@@ -33,14 +34,14 @@ QSize sizeOf(const QString& text) {
             return QSize(*width, *height);
     }
     throw CliInputError(QStringLiteral("'%1' is not a size: WIDTHxHEIGHT, each 1 to %2")
-                            .arg(text, QString::number(kMaxSide)));
+                            .arg(chromwick::shownInput(text), QString::number(kMaxSide)));
 }
 
 int offsetOf(const QString& text) {
     if (const std::optional<int> offset = numberIn(text, 1, kMaxOffset))
         return *offset;
-    throw CliInputError(
-        QStringLiteral("'%1' is not an offset: 1 to %2").arg(text, QString::number(kMaxOffset)));
+    throw CliInputError(QStringLiteral("'%1' is not an offset: 1 to %2")
+                            .arg(chromwick::shownInput(text), QString::number(kMaxOffset)));
 }
 
 } // namespace

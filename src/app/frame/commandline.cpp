@@ -3,6 +3,7 @@
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "appversion.h"
+#include "store/showninput.h"
 
 #include <QTextStream>
 #include <array>
@@ -126,7 +127,8 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
         if (isCaptureOption(argument)) {
             run.captureMonitor = captureMonitorOf(argument);
             if (run.captureMonitor < 0) {
-                err << "chromwick: '" << argument << "': the monitor is 1 or 2.\n"
+                err << "chromwick: '" << chromwick::shownInput(argument)
+                    << "': the monitor is 1 or 2.\n"
                     << "Try 'chromwick --help' for the options.\n";
                 err.flush();
                 return {CommandLineAction::Exit, kCliUsage};
@@ -139,7 +141,7 @@ CommandLineResult handleCommandLine(const QStringList& arguments, QTextStream& o
             i += length - 1;
             continue;
         }
-        err << "chromwick: unknown argument '" << argument << "'\n"
+        err << "chromwick: unknown argument '" << chromwick::shownInput(argument) << "'\n"
             << "Try 'chromwick --help' for the options.\n";
         err.flush();
         return {CommandLineAction::Exit, kCliUsage};

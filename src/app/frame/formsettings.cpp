@@ -138,8 +138,9 @@ chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPa
     return settings;
 }
 
-QByteArray settingsFileOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
-                               int activePage) {
+chromwick::SettingsFileBytes settingsFileOfPages(const SafeColoursPage& safe,
+                                                 const PreviewPage& preview, int activePage,
+                                                 qint64 limit) {
     return chromwick::writeSettingsFile(settingsWithoutList(safe, preview, activePage),
-                                        preview.previewList->texts());
+                                        preview.previewList->texts(), limit);
 }

@@ -46,6 +46,8 @@ private:
 chromwick::Settings settingsOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
                                     int activePage);
 // The bytes of the settings file for them, the list written from where the list keeps it (no
-// copy of a long list at close).
-QByteArray settingsFileOfPages(const SafeColoursPage& safe, const PreviewPage& preview,
-                               int activePage);
+// copy of a long list at close), and no larger than `limit`: a list too long for that keeps
+// its first entries.
+chromwick::SettingsFileBytes settingsFileOfPages(const SafeColoursPage& safe,
+                                                 const PreviewPage& preview, int activePage,
+                                                 qint64 limit = chromwick::kMaxReadBytes);

@@ -4,6 +4,7 @@
 #include "app/pages/preview/multiselecttext.h"
 #include "appversion.h"
 #include "colour/csswrite.h"
+#include "store/fileaccess.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,6 +60,8 @@ public:
     int firstShowFlag = 0; // 1 once a first show has run to its end
     // The folder the program runs from; the settings file lives there when it is writable.
     QString programFolder;
+    // The largest settings file the window reads and writes; tests lower it.
+    qint64 settingsFileLimit = chromwick::kMaxReadBytes;
 
     // Life cycle.
     void onCreate();
@@ -149,6 +152,8 @@ private:
     void readSettingsAtFirstShow();
     void writeSettingsAtClose();
     void keepUnreadableSettingsFile();
+    QString keepUnreadableSettingsFileAtStart();
+    void tellOfDroppedEntries(qsizetype kept, qsizetype dropped);
     void connectFrameCommandsOfPages();
     void runCaptureOfCommandLine();
 

@@ -13,10 +13,12 @@
 #include "store/fileaccess.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
+#include "store/showninput.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -77,51 +79,87 @@ void MainWindow::onShow() {
     firstShowFlag = 1;
 }
 
-// An error here ends the show's steps: the standard error box names it, the picker cursor is
+// An error here ends the show's steps: the standard error box names the file, the line and
+// what was expected there, and tells whether a copy of the file was kept; the picker cursor is
 // not installed and the next show tries again.
 void MainWindow::readSettingsAtFirstShow() {
     // A folder of that name is no settings file.
     const QFileInfo file(settingsFilePath);
     if (!file.exists() || file.isDir())
         return;
+    m_settingsReadFailed = true; // until every line is applied
     try {
         chromwick::TextList lines =
-            chromwick::readLineTexts(chromwick::readFileBytes(settingsFilePath));
+            chromwick::readFileWith(settingsFilePath, chromwick::readLineTexts, settingsFileLimit);
         FormSettingsTarget target(*safeColoursTab, *previewTab, *this, savedTitle);
-        chromwick::applySettingsLines(std::move(lines), target);
-        m_settingsReadFailed = false;
-    } catch (...) {
-        m_settingsReadFailed = true;
-        throw;
+        try {
+            chromwick::applySettingsLines(std::move(lines), target);
+        } catch (const chromwick::LineError& error) {
+            throw chromwick::fileError(settingsFilePath, error);
+        }
+    } catch (const chromwick::StoreError& error) {
+        throw chromwick::StoreError(error.message() + keepUnreadableSettingsFileAtStart());
     }
+    m_settingsReadFailed = false;
     updateExample();
     firstShowFlag = 1;
 }
 
+// Keeps a regular file that could not be read as its backup at once, and says how that went,
+// as the end of the start's message. Anything else at the path is neither read nor replaced.
+QString MainWindow::keepUnreadableSettingsFileAtStart() {
+    if (!QFileInfo(settingsFilePath).isFile())
+        return {};
+    try {
+        keepUnreadableSettingsFile();
+    } catch (const chromwick::StoreError& error) {
+        return QStringLiteral("\n\nNo copy of it could be kept, so it is not replaced at close: %1")
+            .arg(error.message());
+    }
+    return QStringLiteral("\n\nA copy of it was kept as \"%1\"; the settings are saved anew at "
+                          "close.")
+        .arg(chromwick::shownInput(QDir::toNativeSeparators(settingsFilePath + ".bak"),
+                                   chromwick::kMaxShownPathCharacters));
+}
+
 // Write errors are dropped silently: closing never fails. A failed free-space query of the
 // current folder's file system skips the write, and so does a backup that could not be made.
+// A list too long for a file the program would read back keeps its first entries, and the
+// close says so.
 void MainWindow::writeSettingsAtClose() {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid() || !storage.isReady())
         return;
-    const QByteArray bytes =
-        settingsFileOfPages(*safeColoursTab, *previewPage(), activePageIndex());
+    const chromwick::SettingsFileBytes file =
+        settingsFileOfPages(*safeColoursTab, *previewPage(), activePageIndex(), settingsFileLimit);
     try {
         QDir().mkpath(QFileInfo(settingsFilePath).absolutePath());
         keepUnreadableSettingsFile();
-        chromwick::writeFileAtomically(settingsFilePath, bytes);
+        chromwick::writeFileAtomically(settingsFilePath, file.bytes, settingsFileLimit);
     } catch (const std::exception&) {
+        return;
     }
+    if (file.droppedEntries > 0)
+        tellOfDroppedEntries(file.keptEntries, file.droppedEntries);
+}
+
+void MainWindow::tellOfDroppedEntries(qsizetype kept, qsizetype dropped) {
+    const QLocale english(QLocale::English);
+    showInformation(
+        QStringLiteral("The preview list has %1 entries, too many for the settings file: a file "
+                       "larger than %2 could not be read back. Only the first %3 were kept for "
+                       "the next start.")
+            .arg(english.toString(kept + dropped), chromwick::sizeText(settingsFileLimit),
+                 english.toString(kept)));
 }
 
 // A file that could not be read still holds the user's list: keep it once, before it is
-// first overwritten. Without the backup the file is not overwritten: this throws, and the older
-// backup, if any, stays as it was.
+// first overwritten, whatever its size. Without the backup the file is not overwritten: this
+// throws, and the older backup, if any, stays as it was.
 void MainWindow::keepUnreadableSettingsFile() {
     if (!m_settingsReadFailed || m_settingsBackupKept || !QFileInfo::exists(settingsFilePath))
         return;
-    chromwick::writeFileAtomically(settingsFilePath + ".bak",
-                                   chromwick::readFileBytes(settingsFilePath));
+    chromwick::copyFile(settingsFilePath, settingsFilePath + ".bak");
     m_settingsBackupKept = true;
 }
 

@@ -1,12 +1,14 @@
 #include "app/pages/pagehost.h"
 
+#include "store/storeerror.h"
+
 #include <exception>
 
 QString PageHost::currentErrorMessage() {
     try {
         throw;
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return chromwick::messageOf(error);
     } catch (...) {
         return QStringLiteral("Unknown error");
     }

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 
 struct CliRun {
     QByteArray out;
@@ -11,9 +12,14 @@ struct CliRun {
     bool finished = false;
 };
 
+// childSetup, when given, runs in the child before the program starts (limits, say); input,
+// when given, is its standard input.
 inline CliRun runChromwick(const QStringList& arguments, const QString& folder = QString(),
-                           const QByteArray& input = QByteArray()) {
+                           const QByteArray& input = QByteArray(),
+                           const std::function<void()>& childSetup = {}) {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No window system at all: the commands must decide before one would be touched.
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})

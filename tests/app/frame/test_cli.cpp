@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/resource.h>
 
 namespace {
 
@@ -49,6 +50,14 @@ private slots:
     void convertsBetweenFormats_data();
     void convertsBetweenFormats();
     void convertReportsMalformedFiles();
+    void convertReadsOtherEncodings_data();
+    void convertReadsOtherEncodings();
+    void convertRefusesWhatItDropped_data();
+    void convertRefusesWhatItDropped();
+    void convertNeverWritesWhatItWouldNotRead();
+    void convertOutOfMemorySaysSoInWords();
+    void messagesCutEchoedInput_data();
+    void messagesCutEchoedInput();
     void namesAreDataOnly();
     void cssReadsStandardInput();
     void gradientWritesPngUnderAPngName();
@@ -171,6 +180,12 @@ void TestCli::commands_data() {
     QTest::newRow("contrast just under 4.5")
         << QStringList{"contrast", "777777", "ffffff"} << 0
         << "#777777 on #FFFFFF: 4.47:1\nAA text (4.5:1): fail\nAA large text (3:1): pass\n"
+           "AAA text (7:1): fail\nAAA large text (4.5:1): fail\nNon-text (3:1): pass\n"
+        << none;
+    // Just under 4.5: it never reads as 4.50 above a failing level.
+    QTest::newRow("contrast a hair under 4.5")
+        << QStringList{"contrast", "898CB8", "3E2217"} << 0
+        << "#898CB8 on #3E2217: 4.49:1\nAA text (4.5:1): fail\nAA large text (3:1): pass\n"
            "AAA text (7:1): fail\nAAA large text (4.5:1): fail\nNon-text (3:1): pass\n"
         << none;
     QTest::newRow("contrast of equal colours")
@@ -444,6 +459,148 @@ void TestCli::convertReportsMalformedFiles() {
                      "not a colour: red, green and blue from 0 to 255 expected.\n")
                  .arg(QDir(dir.path()).filePath("bad.gpl")));
     QVERIFY(!QFile::exists(dir.filePath("out.css")));
+}
+
+// Files as other editors save them: a byte-order mark, UTF-16 with and without one, UTF-32.
+void TestCli::convertReadsOtherEncodings_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("colours with a UTF-8 mark") << "bom.colours"
+                                               << "three.css";
+    QTest::newRow("UTF-16 css") << "utf16.css"
+                                << "three.gpl";
+    QTest::newRow("UTF-16 colours without a mark") << "utf16le-nobom.colours"
+                                                   << "three.css";
+    QTest::newRow("UTF-32 gpl") << "utf32.gpl"
+                                << "three.colours";
+}
+
+void TestCli::convertReadsOtherEncodings() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(from), fixture(from));
+    writeBytes(dir.filePath(to), "an older file\n");
+    const CliRun run = runChromwick({"convert", from, to}, dir.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    QCOMPARE(fileBytes(dir.filePath(to)), fixture(to));
+}
+
+// No exit 0 after dropping colours: a NUL or text its encoding does not allow fails the run,
+// naming the file and the line, and the output stays as it was.
+void TestCli::convertRefusesWhatItDropped_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("NUL in a colour list")
+        << "nul.colours" << fixture("nul.colours")
+        << "Line 3: This line holds a NUL byte (0): the file is damaged, or it is no text.";
+    QTest::newRow("NUL in css") << "nul.css" << fixture("nul.css")
+                                << "Line 3: This line holds a NUL byte (0): the file is damaged, "
+                                   "or it is no text.";
+    QTest::newRow("UTF-16 cut short") << "cut.css" << QByteArray("\xFF\xFE#\0f\0f\0f\0\n\0;", 13)
+                                      << "Line 2: The file is UTF-16 (little-endian) and ends in "
+                                         "the middle of a character.";
+}
+
+void TestCli::convertRefusesWhatItDropped() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    writeBytes(dir.filePath(name), bytes);
+    writeBytes(dir.filePath("out.gpl"), "an older file\n");
+    const CliRun run = runChromwick({"convert", name, "out.gpl"}, dir.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err), QString("chromwick convert: Cannot read file \"%1\". %2\n")
+                                             .arg(QDir(dir.path()).filePath(name), reason));
+    QCOMPARE(fileBytes(dir.filePath("out.gpl")), QByteArray("an older file\n"));
+}
+
+// 10 MB of empty lines are ten million entries, each a colour as in the window's list: as CSS
+// they would be some 289 MB, more than the program reads back, so nothing is written; as a
+// colour list they fit.
+void TestCli::convertNeverWritesWhatItWouldNotRead() {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("empty.colours"), QByteArray(10'000'000, '\n'));
+    writeBytes(dir.filePath("out.css"), "an older file\n");
+    const CliRun css = runChromwick({"convert", "empty.colours", "out.css"}, dir.path());
+    QCOMPARE(css.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(css.err),
+             QString("chromwick convert: Cannot write file \"%1\". It would be 275.5 MiB, more "
+                     "than the 256 MiB the program reads back.\n")
+                 .arg(QDir(dir.path()).filePath("out.css")));
+    QCOMPARE(fileBytes(dir.filePath("out.css")), QByteArray("an older file\n"));
+    const CliRun colours = runChromwick({"convert", "empty.colours", "out.colours"}, dir.path());
+    QVERIFY2(colours.exitCode == 0, qPrintable(described(colours)));
+    QCOMPARE(QFileInfo(dir.filePath("out.colours")).size(), 20'000'000);
+}
+
+// A run that cannot get the memory it needs says so in words (here its data is limited to
+// 32 MiB while ten million entries need some 50).
+void TestCli::convertOutOfMemorySaysSoInWords() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more memory than the limit allows");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer reserves more memory than the limit allows");
+#endif
+#endif
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("empty.colours"), QByteArray(10'000'000, '\n'));
+    const CliRun run =
+        runChromwick({"convert", "empty.colours", "out.colours"}, dir.path(), {}, [] {
+            const rlimit data{32 * 1024 * 1024, 32 * 1024 * 1024};
+            ::setrlimit(RLIMIT_DATA, &data);
+        });
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QString("chromwick convert: There is not enough memory for this: the program could "
+                     "not get the memory it needs.\n"));
+    QVERIFY(!QFile::exists(dir.filePath("out.colours")));
+}
+
+// However long the input, a message repeats its first 100 characters and "…".
+void TestCli::messagesCutEchoedInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file"); // written as in.gpl when not empty
+    QTest::addColumn<QString>("err");
+    const QString cut = QString(100, u'A') + QChar(0x2026);
+    QTest::newRow("a colour argument of 120 KB")
+        << QStringList{"check", QString(120'000, u'A')} << QByteArray()
+        << "chromwick check: '" + cut + "' is not a colour: no colour has this name\n";
+    QTest::newRow("an unknown option")
+        << QStringList{"check", "--" + QString(120'000, u'A')} << QByteArray()
+        << "~unknown option '--" + QString(98, u'A') + QChar(0x2026) + "'\n";
+    QTest::newRow("an unknown argument")
+        << QStringList{QString(120'000, u'A')} << QByteArray()
+        << "chromwick: unknown argument '" + cut + "'\nTry 'chromwick --help' for the options.\n";
+    QTest::newRow("a size")
+        << QStringList{"gradient", "FF0000", "00FF00", "--size", QString(120'000, u'A'),
+                       "-o",       "x.bmp"}
+        << QByteArray()
+        << "chromwick gradient: '" + cut + "' is not a size: WIDTHxHEIGHT, each 1 to 2000\n";
+    QTest::newRow("a line of 5 MB") << QStringList{"convert", "in.gpl", "out.css"}
+                                    << "GIMP Palette\n" + QByteArray(5'000'000, 'A') + "\n"
+                                    << "~Line 2: \"" + cut +
+                                           "\" is not a colour: red, green and blue from 0 to 255 "
+                                           "expected.\n";
+}
+
+void TestCli::messagesCutEchoedInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    if (!file.isEmpty())
+        writeBytes(dir.filePath("in.gpl"), file);
+    const CliRun run = runChromwick(arguments, dir.path());
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.size() < 400, run.err.left(400).constData());
+    if (err.startsWith('~'))
+        QVERIFY2(QString::fromUtf8(run.err).contains(err.mid(1)), qPrintable(described(run)));
+    else
+        QCOMPARE(QString::fromUtf8(run.err), err);
 }
 
 // A name is only a name: no shell runs it, no resource prefix, no "~" or "$" expanded, and a

@@ -73,7 +73,10 @@ private slots:
         form.previewPage()->appendColour("FF0000");
         form.previewPage()->openListAction->trigger();
         form.previewPage()->openListAction->trigger();
-        QCOMPARE(seam.texts(), QStringList({"std::bad_alloc", "std::bad_alloc"}));
+        // Out of memory in words.
+        const QString memory("There is not enough memory for this: the program could not get "
+                             "the memory it needs.");
+        QCOMPARE(seam.texts(), QStringList({memory, memory}));
         QCOMPARE(form.previewPage()->entries(), QStringList{"FF0000"});
         seam.failDialogs = false;
         seam.failBoxes = false;

@@ -5,9 +5,9 @@
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
 #include "formfixture.h"
+#include "store/lineerror.h"
 #include "store/linetext.h"
 #include "store/settingsfile.h"
-#include "store/storeerror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +52,23 @@ QStringList linesStartingOnOtherColours() {
     QStringList lines = kGoodLines;
     lines[11] = "2";
     return lines;
+}
+
+// The start's box for a file that cannot be read and was kept as its backup.
+QString unreadableBox(const QString& path, const QString& lineAndReason) {
+    return QStringLiteral("Cannot read file \"%1\". %2\n\nA copy of it was kept as \"%1.bak\"; "
+                          "the settings are saved anew at close.")
+        .arg(path, lineAndReason);
+}
+
+QString notInteger(int line, const QString& text, const QString& expected) {
+    return QStringLiteral("Line %1: '%2' is not a valid integer value; %3 was expected here.")
+        .arg(QString::number(line), text, expected);
+}
+
+QString missing(int line, const QString& expected) {
+    return QStringLiteral("Line %1: The file ends before this line; %2 was expected here.")
+        .arg(QString::number(line), expected);
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -197,8 +214,13 @@ private slots:
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
 
-        QCOMPARE(f.seam.texts(), QStringList{"'wide' is not a valid integer value"});
+        // The box names the file, the line and what was expected, and the copy just kept.
+        QCOMPARE(f.seam.texts(),
+                 QStringList{unreadableBox(path, notInteger(5, "wide",
+                                                            "the border width (a whole number, "
+                                                            "0 to 4)"))});
         QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
+        QCOMPARE(fileBytes(path + ".bak"), original);
         const Settings read = settingsOfForm(*f.form);
         QCOMPARE(read.roles, (std::array<bool, 4>{true, false, true, false}));
         QCOMPARE(f.form->previewPage()->entries(), QStringList());
@@ -214,35 +236,41 @@ private slots:
     // before stays applied, nothing after it (no list entries), and the next show tries again.
     void readingStopsAtTheFirstBadLine_data() {
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lineAndReason");
         const auto replaced = [](int line, const QString& text) {
             QStringList lines = kGoodLines;
             lines[line - 1] = text;
             return lines;
         };
-        QTest::newRow("empty file") << QStringList() << "List index out of bounds (0)";
-        QTest::newRow("four lines") << kGoodLines.mid(0, 4) << "List index out of bounds (4)";
-        QTest::newRow("eleven lines") << kGoodLines.mid(0, 11) << "List index out of bounds (11)";
+        const QString border("the border width (a whole number, 0 to 4)");
+        QTest::newRow("empty file") << QStringList() << missing(1, "the mark of role 1 (1 or 0)");
+        QTest::newRow("four lines") << kGoodLines.mid(0, 4) << missing(5, border);
+        QTest::newRow("eleven lines")
+            << kGoodLines.mid(0, 11) << missing(12, "the page shown (a whole number, 0 to 2)");
         QTest::newRow("line 5 with a trailing blank")
-            << replaced(5, "3 ") << "'3 ' is not a valid integer value";
-        QTest::newRow("line 5 empty") << replaced(5, "") << "'' is not a valid integer value";
+            << replaced(5, "3 ") << notInteger(5, "3 ", border);
+        QTest::newRow("line 5 empty") << replaced(5, "") << notInteger(5, "", border);
         QTest::newRow("line 8 with a unit")
-            << replaced(8, "12pt") << "'12pt' is not a valid integer value";
+            << replaced(8, "12pt")
+            << notInteger(8, "12pt", "the font size (a whole number of points)");
         QTest::newRow("line 9 a word")
-            << replaced(9, "bold") << "'bold' is not a valid integer value";
+            << replaced(9, "bold")
+            << notInteger(9, "bold", "the font style (a whole number, 0 to 14)");
         QTest::newRow("line 12 a word")
-            << replaced(12, "two") << "'two' is not a valid integer value";
+            << replaced(12, "two")
+            << notInteger(12, "two", "the page shown (a whole number, 0 to 2)");
     }
     void readingStopsAtTheFirstBadLine() {
         QFETCH(QStringList, lines);
-        QFETCH(QString, message);
+        QFETCH(QString, lineAndReason);
         FormFixture f(false);
         // What the window holds when nothing is read, and what the lines before the bad one set.
         Settings expected = settingsOfForm(*f.form);
         chromwick::SettingsValueTarget reference(expected);
-        QVERIFY_THROWS_EXCEPTION(chromwick::StoreError,
+        QVERIFY_THROWS_EXCEPTION(chromwick::LineError,
                                  chromwick::applySettingsLines(lines, reference));
         expected = reference.value;
+        const QString message = unreadableBox(settingsPathIn(f.programFolder), lineAndReason);
         writeBytes(settingsPathIn(f.programFolder), chromwick::writeLineText(lines));
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -369,13 +397,20 @@ private slots:
         QCOMPARE(f.form->activePageIndex(), 1);
     }
 
-    void aNulByteEndsTheFile() {
+    // A NUL is damage: the file is not read as far as it and taken for the whole; nothing of
+    // it is applied, and the box names the line.
+    void aNulByteRefusesTheFile() {
         FormFixture f(false);
+        const Settings before = settingsOfForm(*f.form);
         QByteArray bytes = chromwick::writeLineText(kGoodLines);
         bytes.insert(bytes.indexOf("12345") + 2, '\0');
-        writeBytes(settingsPathIn(f.programFolder), bytes);
+        const QString path = settingsPathIn(f.programFolder);
+        writeBytes(path, bytes);
         f.form->show();
-        QCOMPARE(f.form->previewPage()->entries(), QStringList({"FF0000", "", "12"}));
+        QCOMPARE(f.seam.texts(),
+                 QStringList{unreadableBox(path, "Line 15: This line holds a NUL byte (0): the "
+                                                 "file is damaged, or it is no text.")});
+        QCOMPARE(settingsOfForm(*f.form), before);
     }
 
     void closingOnTheGradientSheetWritesItsForcedRoles() {

@@ -1,6 +1,7 @@
 // The settings file through the real window when the path holds something unusual: links,
 // special files, a file beyond the size limit, a backup that cannot be made, lines that are
-// very long or hold the integer extremes, and a long kept list.
+// very long or hold the integer extremes, NULs and other encodings, and a kept list too long
+// for a file the program reads back.
 #include "app/controls/colourlistbox.h"
 #include "app/frame/formsettings.h"
 #include "app/pages/preview/previewpage.h"
@@ -42,6 +43,17 @@ QString settingsPathIn(const QTemporaryDir& dir) {
 
 QString cannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+// What the start's box says after the reason when a copy of the file was kept.
+QString keptAsBackup(const QString& path) {
+    return QStringLiteral("\n\nA copy of it was kept as \"%1.bak\"; the settings are saved anew at "
+                          "close.")
+        .arg(path);
+}
+
+QByteArray fixture(const QString& name) {
+    return contentOf(QFINDTESTDATA("../../store/data/" + name));
 }
 
 // Shows the window, as a start does, and waits until it is on screen.
@@ -105,17 +117,119 @@ private slots:
                  chromwick::writeLineText(chromwick::writeSettingsLines(settings)));
     }
 
-    // A file beyond the limit is not read (the box names it and the limit) and not replaced.
-    void aFileBeyondTheLimitIsRefusedAndKept() {
+    // A file beyond the limit is not read (the box names it and the limit), but it does not
+    // lock the user out: it is kept as the backup, whatever its size, and the close writes a
+    // file the next start reads. The limit is lowered here; the real one is the same code.
+    void aFileBeyondTheLimitIsKeptAndReplaced() {
         FormFixture f(false);
+        f.form->settingsFileLimit = 100;
         const QString path = settingsPathIn(f.programFolder);
-        QVERIFY(makeSparseFile(path, chromwick::kMaxReadBytes + 1));
+        QStringList lines = kGoodLines;
+        for (int i = 0; i < 10; ++i)
+            lines << "ABCDEF";
+        const QByteArray original = chromwick::writeLineText(lines);
+        QVERIFY(original.size() > 100);
+        QVERIFY(writeBytes(path, original));
         QVERIFY(start(f));
         QCOMPARE(f.seam.texts(),
-                 QStringList{cannotOpen(path, "The file is larger than the limit of 256 MiB.")});
+                 QStringList{cannotOpen(path, "The file is larger than the limit of 100 bytes.") +
+                             keptAsBackup(path)});
+        QCOMPARE(contentOf(path + ".bak"), original);
         f.form->close();
-        QCOMPARE(QFileInfo(path).size(), chromwick::kMaxReadBytes + 1);
-        QVERIFY(!QFileInfo::exists(path + ".bak"));
+        QCOMPARE(f.seam.boxes.size(), 1);
+        QVERIFY(contentOf(path).size() <= 100);
+        QCOMPARE(contentOf(path + ".bak"), original);
+
+        FormFixture next(false);
+        next.form->settingsFileLimit = 100;
+        next.form->programFolder = f.programFolder.path();
+        QVERIFY(start(next));
+        QCOMPARE(next.seam.boxes.size(), 0);
+    }
+
+    // The rule the file above broke: the close never writes a file the start would refuse.
+    // A list too long for it keeps its first entries, and the close says so, once: the next
+    // start reads the file, and its close has nothing to say. 36 million entries in a file of
+    // LF line ends fit the real limit and would not fit it with CR LF; here 20 entries and a
+    // limit of 200 bytes stand for them.
+    void aListTooLongForTheFileKeepsItsFirstEntries() {
+        FormFixture f(false);
+        f.form->settingsFileLimit = 200;
+        const QString path = settingsPathIn(f.programFolder);
+        QStringList entries;
+        for (int i = 0; i < 20; ++i)
+            entries << QString::asprintf("%06X", i);
+        const QByteArray header = chromwick::writeLineText(kGoodLines.mid(0, 12));
+        const QByteArray lf = (kGoodLines.mid(0, 12) + entries).join('\n').toLatin1() + '\n';
+        QVERIFY(lf.size() <= 200);
+        QVERIFY(writeBytes(path, lf));
+        QVERIFY(start(f));
+        QCOMPARE(f.seam.boxes.size(), 0);
+        QCOMPARE(f.form->previewPage()->entries(), entries);
+        f.form->close();
+        const int kept = int((200 - header.size()) / 8);
+        QCOMPARE(f.seam.texts(),
+                 QStringList{QStringLiteral("The preview list has 20 entries, too many for the "
+                                            "settings file: a file larger than 200 bytes could "
+                                            "not be read back. Only the first %1 were kept for "
+                                            "the next start.")
+                                 .arg(kept)});
+        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Information);
+        QVERIFY(contentOf(path).size() <= 200);
+        QVERIFY(!QFileInfo::exists(path + ".bak")); // the file was read: nothing to keep
+
+        FormFixture next(false);
+        next.form->settingsFileLimit = 200;
+        next.form->programFolder = f.programFolder.path();
+        QVERIFY(start(next));
+        QCOMPARE(next.seam.boxes.size(), 0);
+        QCOMPARE(next.form->previewPage()->entries(), entries.mid(0, kept));
+        next.form->close();
+        QCOMPARE(next.seam.boxes.size(), 0);
+    }
+
+    // A NUL is the usual damage after a crash: the file is not read as far as the NUL and then
+    // overwritten without the rest. The box names the file and the line, the file is kept as
+    // the backup before anything replaces it, and the backup still holds every entry.
+    void aNulKeepsTheWholeFileAsItsBackup() {
+        FormFixture f(false);
+        const QString path = settingsPathIn(f.programFolder);
+        const QByteArray damaged = fixture("nul.preview");
+        QVERIFY(writeBytes(path, damaged));
+        QVERIFY(start(f));
+        QCOMPARE(f.seam.texts(),
+                 QStringList{QStringLiteral("Cannot read file \"%1\". Line 14: This line holds a "
+                                            "NUL byte (0): the file is damaged, or it is no "
+                                            "text.")
+                                 .arg(path) +
+                             keptAsBackup(path)});
+        QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Error);
+        QCOMPARE(contentOf(path + ".bak"), damaged);
+        QCOMPARE(f.form->previewPage()->entries(), QStringList());
+        f.form->close();
+        QCOMPARE(contentOf(path + ".bak"), damaged);
+        QVERIFY(contentOf(path + ".bak").contains("434343"));
+        QCOMPARE(chromwick::readLineText(contentOf(path)).size(), 12);
+    }
+
+    // A settings file saved by an editor that adds a byte-order mark, or writes UTF-16, reads
+    // as its 8-bit twin.
+    void aFileFromAnotherEditorReads_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = kGoodLines.join("\r\n") + "\r\n";
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + text.toUtf8();
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xFF\xFE") +
+                   QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    void aFileFromAnotherEditorReads() {
+        QFETCH(QByteArray, bytes);
+        FormFixture f(false);
+        QVERIFY(writeBytes(settingsPathIn(f.programFolder), bytes));
+        QVERIFY(start(f));
+        QCOMPARE(f.seam.boxes.size(), 0);
+        QCOMPARE(f.form->previewPage()->entries(), QStringList({"FF0000", "", "12345"}));
+        QCOMPARE(settingsOfForm(*f.form).fontName, QString("Courier New"));
     }
 
     // The backup of a file that could not be read must exist before the file is replaced; when
@@ -144,8 +258,6 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         else if (obstacle != "full disk")
             QVERIFY(makeThing(backup, obstacle));
-        QVERIFY(start(f));
-        QCOMPARE(f.seam.boxes.size(), 1);
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -156,6 +268,12 @@ private slots:
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
             QVERIFY(unreadable.size() > 200);
         }
+        QVERIFY(start(f));
+        // The box says the file stays as it is.
+        QCOMPARE(f.seam.boxes.size(), 1);
+        QVERIFY2(f.seam.texts().first().contains(
+                     "\n\nNo copy of it could be kept, so it is not replaced at close: Cannot "),
+                 qPrintable(f.seam.texts().first()));
         f.form->close();
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!f.form->isVisible());
@@ -187,11 +305,15 @@ private slots:
     // However long the line, the box shows its first 100 characters and "…".
     void aHugeNumberLineGivesAShortBox() {
         FormFixture f(false);
-        QVERIFY(writeBytes(settingsPathIn(f.programFolder),
-                           chromwick::writeLineText(withLine(5, QString(10'000'000, u'9')))));
+        const QString path = settingsPathIn(f.programFolder);
+        QVERIFY(writeBytes(path, chromwick::writeLineText(withLine(5, QString(10'000'000, u'9')))));
         QVERIFY(start(f));
-        QCOMPARE(f.seam.texts(), QStringList{"'" + QString(100, u'9') + QChar(0x2026) +
-                                             "' is not a valid integer value"});
+        QCOMPARE(f.seam.texts(),
+                 QStringList{QStringLiteral("Cannot read file \"%1\". Line 5: '").arg(path) +
+                             QString(100, u'9') + QChar(0x2026) +
+                             "' is not a valid integer value; the border width (a whole number, 0 "
+                             "to 4) was expected here." +
+                             keptAsBackup(path)});
     }
 
     // Every line that holds a number takes the lowest and the highest integer safely.

@@ -4,7 +4,7 @@
 #include "app/pages/othercolours/colourcheck.h"
 #include "app/pages/pagehost.h"
 #include "colour/colourcode.h"
-#include "store/showntext.h"
+#include "store/showninput.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,7 +82,7 @@ void CssFormsPanel::onCheckCss() {
     const chromwick::ColourCodeReading reading = chromwick::readColourCode(text);
     if (!reading.colour) {
         m_host.showInformation(QStringLiteral("\"%1\" is not a CSS colour: %2.")
-                                   .arg(chromwick::shownText(text.trimmed()), reading.problem));
+                                   .arg(chromwick::shownInput(text.trimmed()), reading.problem));
         return;
     }
     m_check.hexField->setText(chromwick::webCodeOf(reading.code));

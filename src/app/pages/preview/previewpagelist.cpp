@@ -119,7 +119,7 @@ void PreviewPage::onOpenList() {
         return;
     // Read first: a file that cannot be read leaves the list as it was.
     chromwick::TextList lines =
-        chromwick::readPaletteTexts(path, chromwick::paletteFormatFor(path, filter));
+        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
     previewList->setEntries(std::move(lines));
     updateExample();
 }
@@ -132,7 +132,7 @@ void PreviewPage::onSaveListAs() {
     if (path.isEmpty())
         return;
     chromwick::writePaletteFile(path, chromwick::paletteFormatFor(path, filter),
-                                previewList->entries());
+                                previewList->texts());
     updateExample();
 }
 

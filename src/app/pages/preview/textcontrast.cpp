@@ -9,7 +9,7 @@ using chromwick::hashCode;
 using chromwick::ratioText;
 
 QString textContrastLabel(ColorValue text, ColorValue background) {
-    const double ratio = contrastRatio(text, background);
+    const chromwick::ContrastRatio ratio = contrastRatio(text, background);
     return QStringLiteral("Text %1 %2").arg(ratioText(ratio, 1), chromwick::textGrade(ratio));
 }
 
@@ -26,7 +26,7 @@ QString contrastReadoutText(const ExampleLook& look) {
 QString contrastReadoutHint(const ExampleLook& look) {
     QStringList lines;
     if (look.textVisible) {
-        const double ratio = contrastRatio(look.textColour, look.textBackground);
+        const chromwick::ContrastRatio ratio = contrastRatio(look.textColour, look.textBackground);
         lines << QStringLiteral("Text %1 on %2: %3")
                      .arg(hashCode(look.textColour), hashCode(look.textBackground),
                           ratioText(ratio, 2));
@@ -35,7 +35,8 @@ QString contrastReadoutHint(const ExampleLook& look) {
         lines << QStringLiteral("The sample text is hidden: check \"Text\" to see its contrast.");
     }
     if (borderIsDrawn(look)) {
-        const double ratio = contrastRatio(look.rectanglePen, look.backgroundFill);
+        const chromwick::ContrastRatio ratio =
+            contrastRatio(look.rectanglePen, look.backgroundFill);
         lines << QStringLiteral("Border %1 on the background %2: %3")
                      .arg(hashCode(look.rectanglePen), hashCode(look.backgroundFill),
                           ratioText(ratio, 2));

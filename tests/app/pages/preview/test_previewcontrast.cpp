@@ -73,6 +73,10 @@ void TestPreviewContrast::labelOfColours_data() {
     QTest::newRow("777777 on white never reads 4.5") << "777777"
                                                      << "FFFFFF"
                                                      << "Text 4.4:1 AA large";
+    // A hair under 4.5: the figure is never above the true ratio, so it cannot read as a pass.
+    QTest::newRow("898CB8 on 3E2217") << "898CB8"
+                                      << "3E2217"
+                                      << "Text 4.4:1 AA large";
     QTest::newRow("767676 on white") << "767676"
                                      << "FFFFFF"
                                      << "Text 4.5:1 AA";
