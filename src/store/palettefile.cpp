@@ -16,6 +16,33 @@ QString paletteFilters() {
         .join(QLatin1String(";;"));
 }
 
+namespace {
+
+QString cssFormFilter(CssForm form) {
+    const QString name = form == CssForm::DisplayP3 ? QStringLiteral("color(display-p3)")
+                                                    : cssFormName(form) + QStringLiteral("()");
+    return QStringLiteral("CSS colours in %1(*.css)").arg(name);
+}
+
+} // namespace
+
+QString savePaletteFilters() {
+    QString filters = paletteFilters();
+    for (CssForm form : kCssForms) {
+        if (form != CssForm::Hex)
+            filters += QLatin1String(";;") + cssFormFilter(form);
+    }
+    return filters;
+}
+
+CssForm cssFormOfFilter(const QString& chosenFilter) {
+    for (CssForm form : kCssForms) {
+        if (form != CssForm::Hex && chosenFilter == cssFormFilter(form))
+            return form;
+    }
+    return CssForm::Hex;
+}
+
 QString suffixOfFilter(const QString& filter) {
     const qsizetype open = filter.indexOf(QLatin1String("(*."));
     if (open < 0 || !filter.endsWith(QLatin1Char(')')))
@@ -42,17 +69,21 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
         return *byName;
     if (chosenFilter == QLatin1String(kGimpPaletteFilter))
         return PaletteFormat::Gimp;
-    if (chosenFilter == QLatin1String(kCssPaletteFilter))
+    if (chosenFilter == QLatin1String(kCssPaletteFilter) ||
+        cssFormOfFilter(chosenFilter) != CssForm::Hex)
         return PaletteFormat::Css;
     return PaletteFormat::ColourList;
 }
 
-TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit) {
+TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit,
+                         LeftOutColours* leftOut) {
     switch (format) {
     case PaletteFormat::Gimp:
         return readFileWith(path, readGimpPalette, limit);
     case PaletteFormat::Css:
-        return readFileWith(path, readCssPalette, limit);
+        return readFileWith(
+            path, [leftOut](const QByteArray& bytes) { return readCssPalette(bytes, leftOut); },
+            limit);
     case PaletteFormat::ColourList:
         break;
     }

@@ -3,6 +3,7 @@
 // colour list, GIMP palettes and CSS. The format follows a known extension of the name, else
 // the filter chosen in the dialog.
 #include "colour/csswrite.h"
+#include "store/cssvaluecolours.h"
 #include "store/fileaccess.h"
 #include "store/textlist.h"
 
@@ -19,6 +20,10 @@ inline constexpr char kCssPaletteFilter[] = "CSS colours(*.css)";
 
 // The dialogs' filters, the colour list first: it is the default.
 QString paletteFilters();
+// Save as's filters: the same, then CSS in each other form ("CSS colours in oklch()(*.css)").
+QString savePaletteFilters();
+// The CSS form a chosen filter writes: hex for "CSS colours(*.css)" and any other filter.
+CssForm cssFormOfFilter(const QString& chosenFilter);
 
 // The suffix of a filter with one pattern ("GIMP palette(*.gpl)" → "gpl"); empty otherwise.
 QString suffixOfFilter(const QString& filter);
@@ -34,7 +39,9 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
 // whose file would be larger than `limit` is refused before its bytes are made: the program
 // never writes a file it would not read back. A CSS palette is written in `form`; the other
 // formats have one form only.
-TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit = kMaxReadBytes);
+// A CSS palette adds its colours whose code leaves something out to `leftOut` when given.
+TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit = kMaxReadBytes,
+                         LeftOutColours* leftOut = nullptr);
 void writePaletteFile(const QString& path, PaletteFormat format, const TextList& entries,
                       qint64 limit = kMaxReadBytes, CssForm form = CssForm::Hex);
 

@@ -45,7 +45,9 @@ const std::array<CliCommand, 5> kCommands{{
     {"convert", "convert IN OUT [--to FORM]",
      "A colour list from one format into another, each by its extension: .colours (the\n"
      "program's own), .gpl (GIMP palette) or .css (custom properties; --to writes its\n"
-     "colours in one CSS form, hex unless given).",
+     "colours in one CSS form, hex unless given). A .css input gives every colour of its\n"
+     "declarations in any CSS form; those kept without their alpha or brought into sRGB\n"
+     "are listed on standard error.",
      cliConvert},
 }};
 

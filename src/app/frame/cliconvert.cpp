@@ -21,7 +21,7 @@ chromwick::PaletteFormat formatOf(const QString& name) {
 
 // The list is read packed, as the window's list keeps it, and the output is refused before it
 // is made when it would be larger than the program reads back.
-int cliConvert(const QStringList& arguments, QTextStream&, QTextStream&) {
+int cliConvert(const QStringList& arguments, QTextStream&, QTextStream& err) {
     const CliArguments args(arguments, {{}, {"--to"}});
     if (args.operands.size() != 2)
         throw CliUsageError(QStringLiteral("an input and an output file expected"));
@@ -35,8 +35,12 @@ int cliConvert(const QStringList& arguments, QTextStream&, QTextStream&) {
             throw CliUsageError(QStringLiteral("--to is for a .css output"));
         form = cliCssForm(args.value("--to"));
     }
-    const chromwick::TextList entries = chromwick::readPaletteFile(cliFilePath(in), inFormat);
+    chromwick::LeftOutColours leftOut;
+    const chromwick::TextList entries =
+        chromwick::readPaletteFile(cliFilePath(in), inFormat, chromwick::kMaxReadBytes, &leftOut);
     chromwick::writePaletteFile(cliFilePath(out), outFormat, entries, chromwick::kMaxReadBytes,
                                 form);
+    if (!leftOut.isEmpty())
+        err << "chromwick convert: " << leftOut.message(in) << '\n';
     return kCliDone;
 }

@@ -62,6 +62,7 @@ private slots:
     void cssReadsStandardInput();
     void gradientWritesPngUnderAPngName();
     void convertWritesTheChosenCssForm();
+    void convertReadsEveryCssForm();
 };
 
 void TestCli::commands_data() {
@@ -667,6 +668,22 @@ void TestCli::convertWritesTheChosenCssForm() {
     QCOMPARE(fileBytes(dir.filePath("out.css")),
              QByteArray(":root {\n  --colour-1: oklch(0.62796 0.25768 29.23);\n"
                         "  --colour-2: oklch(0.28261 0.03883 249.34);\n}\n"));
+}
+
+// A CSS input in any form: the codes are written, and what they leave out is said on stderr.
+void TestCli::convertReadsEveryCssForm() {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("in.css"),
+               ":root {\n  --a: oklch(62.8% 0.258 29.2);\n  --b: #1a2b3c80;\n  --c: red;\n}\n");
+    const CliRun run = runChromwick({"convert", "in.css", "out.colours"}, dir.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(described(run)));
+    QCOMPARE(fileBytes(dir.filePath("out.colours")), QByteArray("FF0000\r\n1A2B3C\r\nFF0000\r\n"));
+    QCOMPARE(QString::fromUtf8(run.err),
+             QString("chromwick convert: 2 of the colours of \"in.css\" are kept as their sRGB "
+                     "codes, without what those leave out:\n"
+                     "line 2: oklch(62.8% 0.258 29.2): outside sRGB: brought into it by gamut "
+                     "mapping, #FF0000 kept\n"
+                     "line 3: #1a2b3c80: alpha 0.5 left out, #1A2B3C kept\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
