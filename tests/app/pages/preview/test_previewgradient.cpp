@@ -2,6 +2,7 @@
 // bitmap sizes, the size controls and the saved BMP file. Also the scanline fill on its own.
 #include "formfixture.h"
 #include "previewhelpers.h"
+#include "store/palettefile.h"
 
 #include "app/controls/imagecontrol.h"
 #include "app/controls/qtcolour.h"
@@ -435,8 +436,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     // The list's Save as still offers its own filter and extension afterwards.
     f.seam.saveAnswers = {dir.filePath("list")};
     page->saveListAsAction->trigger();
-    QCOMPARE(f.seam.dialogFilters.last(),
-             QString("colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"));
+    QCOMPARE(f.seam.dialogFilters.last(), chromwick::savePaletteFilters());
     QCOMPARE(f.seam.dialogSuffixes.last(), QString("colours"));
 }
 
