@@ -394,7 +394,8 @@ private:
             if (equalsAscii(token.text, QLatin1StringView("var")))
                 fail(QStringLiteral("var() takes its value from the page it stands in; alone it "
                                     "is no colour"));
-            fail(QStringLiteral("%1 takes numbers, not %2()").arg(function, shownInput(token.text)));
+            fail(
+                QStringLiteral("%1 takes numbers, not %2()").arg(function, shownInput(token.text)));
         case TokenKind::End:
             fail(QStringLiteral("%1 is not closed with \")\"").arg(function));
         default:
@@ -615,8 +616,8 @@ private:
         if (token.text.startsWith(u"--"))
             fail(QStringLiteral("%1: the colour space %2 comes from the page's @color-profile")
                      .arg(function, shownInput(token.text)));
-        fail(
-            QStringLiteral("%1 knows no colour space \"%2\"").arg(function, shownInput(token.text)));
+        fail(QStringLiteral("%1 knows no colour space \"%2\"")
+                 .arg(function, shownInput(token.text)));
     }
 
     CssColour colorFunction(int depth) {

@@ -1,7 +1,7 @@
 // The Other Colours page's CSS field and forms: any CSS colour checked through the HEX field,
 // what the code leaves out said, the forms of the checked colour, their copy, and their room.
-#include "app/pages/othercolours/cssformspanel.h"
 #include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/cssformspanel.h"
 #include "recordingseam.h"
 #include "test_othersupport.h"
 
