@@ -12,11 +12,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "choose and check colours for web pages")
 set(CPACK_PACKAGE_DESCRIPTION
     "Chromwick is a desktop colour utility for web developers. Browse the 216
 web-safe colours and copy their codes; gather colours into a list and see them
-together on a mock web page; turn the first colours of the list into a linear
-gradient and save it as a BMP file; check any colour (its red, green and blue
-values, whether it is web-safe, its X11 name and the nearest web-safe colours);
-pick colours from a screenshot of a chosen monitor, on X11 and through the
-desktop portal on Wayland.")
+together on a mock web page, with the WCAG 2.2 contrast of its text; turn the
+first colours of the list into a linear gradient, saved as BMP or PNG or copied
+as CSS; check any colour, typed as a code or in any CSS form (rgb, hsl, hwb,
+lab, lch, oklab, oklch, color(), color-mix()): its red, green and blue values,
+whether it is web-safe, its X11 name, the web-safe colours around it and its
+CSS forms; pick colours from a screenshot of a chosen monitor, on X11 and
+through the desktop portal on Wayland. Colour lists are exchanged as GIMP
+palettes and CSS custom properties, and a command line checks and converts
+colours, measures contrast and makes gradients for scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # chromwick_<version>_<arch>.deb

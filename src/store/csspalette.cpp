@@ -3,6 +3,7 @@
 #include "colour/webcolour.h"
 #include "store/blockwriter.h"
 #include "store/colourbytes.h"
+#include "store/cssvaluecolours.h"
 #include "store/palettesyntaxerror.h"
 #include "store/showninput.h"
 #include "store/textencoding.h"
@@ -13,29 +14,12 @@ namespace chromwick {
 
 namespace {
 
-struct HashWord {
-    QByteArray word; // what follows the "#"
-    int line = 0;
-};
-
-bool isWordByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
-           c == '_' || u >= 0x80;
-}
-
-bool isHexDigits(const QByteArray& word) {
-    for (char c : word) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return !word.isEmpty();
-}
-
-// Reads the text once, byte by byte, keeping the line number.
+// Reads the text once, byte by byte, keeping the line number. Comments and strings are blanked
+// where they stand (their line ends kept), so that each declaration is a piece of the text.
 class CssScanner {
 public:
-    explicit CssScanner(const QByteArray& bytes) : m_bytes(bytes) {}
+    CssScanner(QByteArray bytes, LeftOutColours* leftOut)
+        : m_bytes(std::move(bytes)), m_leftOut(leftOut) {}
 
     TextList colours() {
         while (m_at < m_bytes.size()) {
@@ -44,8 +28,6 @@ public:
                 skipComment();
             else if (c == '"' || c == '\'')
                 skipString(c);
-            else if (c == '#')
-                takeHashWord();
             else
                 step(c);
         }
@@ -53,7 +35,7 @@ public:
             throw PaletteSyntaxError(m_openLines.back(),
                                      QStringLiteral("This \"{\" is never closed."));
         endSegment(true);
-        return m_colours;
+        return std::move(m_colours);
     }
 
 private:
@@ -66,6 +48,15 @@ private:
         const char c = m_bytes[m_at++];
         if (c == '\n' || (c == '\r' && (m_at >= m_bytes.size() || m_bytes[m_at] != '\n')))
             ++m_line;
+    }
+
+    // The same, blanking the byte unless it ends a line.
+    void blankAndAdvance() {
+        char& c = m_bytes[m_at];
+        const bool lineEnd = c == '\n' || c == '\r';
+        advance();
+        if (!lineEnd)
+            c = ' ';
     }
 
     void step(char c) {
@@ -91,72 +82,70 @@ private:
 
     void skipComment() {
         const int start = m_line;
-        advance();
-        advance();
+        blankAndAdvance();
+        blankAndAdvance();
         while (m_at < m_bytes.size() && !(m_bytes[m_at] == '*' && peek(1) == '/'))
-            advance();
+            blankAndAdvance();
         if (m_at >= m_bytes.size())
             throw PaletteSyntaxError(start, QStringLiteral("This comment is never closed."));
-        advance();
-        advance();
+        blankAndAdvance();
+        blankAndAdvance();
     }
 
     void skipString(char quote) {
         const int start = m_line;
-        advance();
+        blankAndAdvance();
         while (m_at < m_bytes.size() && m_bytes[m_at] != quote) {
             const char c = m_bytes[m_at];
             if (c == '\n' || c == '\r')
                 break;
             if (c == '\\' && m_at + 1 < m_bytes.size())
-                advance();
-            advance();
+                blankAndAdvance();
+            blankAndAdvance();
         }
         if (m_at >= m_bytes.size() || m_bytes[m_at] != quote)
             throw PaletteSyntaxError(start, QStringLiteral("This string is never closed."));
-        advance();
+        blankAndAdvance();
     }
 
-    void takeHashWord() {
-        advance();
-        const qsizetype start = m_at;
-        while (m_at < m_bytes.size() && isWordByte(m_bytes[m_at]))
-            ++m_at; // word bytes are no line ends
-        m_pending.push_back({m_bytes.mid(start, m_at - start), m_line});
-    }
-
-    // The hash words since the last "{", "}" or ";": colours when they were a declaration.
+    // The text since the last "{", "}" or ";" (the one at m_at): its colours when it was a
+    // declaration, read from its value (after the property's name and ":").
     void endSegment(bool declaration) {
         if (declaration) {
-            for (const HashWord& hash : m_pending)
-                takeColour(hash);
+            QByteArrayView segment(m_bytes.constData() + m_segmentStart, m_at - m_segmentStart);
+            int line = m_segmentLine;
+            if (const qsizetype colon = segment.indexOf(':'); colon >= 0) {
+                line += lineEndsIn(segment.first(colon));
+                segment = segment.sliced(colon + 1);
+            }
+            coloursInValue(segment, line, [this](const ValueColour& colour) {
+                char code[6];
+                putWebCode(code, colour.reading.code);
+                m_colours.appendLatin1(code, 6);
+                if (m_leftOut)
+                    m_leftOut->add(colour);
+            });
         }
-        m_pending.clear();
+        m_segmentStart = m_at + 1;
+        m_segmentLine = m_line;
     }
 
-    void takeColour(const HashWord& hash) {
-        if (!isHexDigits(hash.word))
-            return; // a reference such as url(#shadow), not a colour
-        const QString digits = QString::fromLatin1(hash.word).toUpper();
-        if (digits.size() == 6) {
-            m_colours.append(digits);
-        } else if (digits.size() == 3) {
-            QString doubled;
-            for (QChar c : digits)
-                doubled += QString(2, c);
-            m_colours.append(doubled);
-        } else {
-            throw PaletteSyntaxError(
-                hash.line, QStringLiteral("\"#%1\" is not a colour: #RGB or #RRGGBB expected.")
-                               .arg(shownInput(QString::fromLatin1(hash.word))));
+    static int lineEndsIn(QByteArrayView text) {
+        int count = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            count += text[i] == '\n' ||
+                     (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
         }
+        return count;
     }
 
-    const QByteArray& m_bytes;
+    QByteArray m_bytes;
+    LeftOutColours* m_leftOut;
     qsizetype m_at = 0;
     int m_line = 1;
+    qsizetype m_segmentStart = 0;
+    int m_segmentLine = 1;
     std::vector<int> m_openLines; // where each open "{" stands
-    std::vector<HashWord> m_pending;
     TextList m_colours;
 };
 
@@ -175,8 +164,35 @@ constexpr qint64 kPropertySize =
 
 } // namespace
 
-qint64 cssPaletteSize(const TextList& entries) {
+namespace {
+
+// "  --colour-N: " and the colour in the form, for a form other than hex.
+constexpr char kFormValue[] = ": ";
+constexpr qint64 kFormPropertyRoom =
+    sizeof kPropertyStart - 1 + 20 + sizeof kFormValue - 1 + kCssTextCapacity + sizeof kPropertyEnd;
+
+char* putFormProperty(char* at, const DecimalCounter& number, ColorValue colour, CssForm form) {
+    at = putText(at, kPropertyStart);
+    at = number.put(at);
+    at = putText(at, kFormValue);
+    at += writeCssForm(cssColourOf(colour), form, at);
+    return putText(at, kPropertyEnd);
+}
+
+} // namespace
+
+qint64 cssPaletteSize(const TextList& entries, CssForm form) {
     qint64 size = qint64(sizeof kRuleStart - 1 + sizeof kRuleEnd - 1);
+    if (form != CssForm::Hex) { // each colour's text has a length of its own
+        char property[kFormPropertyRoom];
+        DecimalCounter number;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            number.next();
+            size += putFormProperty(property, number, colourFromWebCode(entries.at(i)), form) -
+                    property;
+        }
+        return size;
+    }
     const auto count = std::uint64_t(entries.size());
     // The numbers 1 to count, by their count of digits.
     for (std::uint64_t first = 1; first <= count; first *= 10) {
@@ -186,27 +202,32 @@ qint64 cssPaletteSize(const TextList& entries) {
     return size;
 }
 
-void writeCssPalette(const TextList& entries, BlockWriter& out) {
+void writeCssPalette(const TextList& entries, BlockWriter& out, CssForm form) {
     out.write(kRuleStart, sizeof kRuleStart - 1);
     DecimalCounter number;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         number.next();
+        const ColorValue colour = colourFromWebCode(entries.at(i));
+        if (form != CssForm::Hex) {
+            out.wrote(putFormProperty(out.room(kFormPropertyRoom), number, colour, form));
+            continue;
+        }
         char* at = out.room(kPropertySize + 20);
         at = putText(at, kPropertyStart);
         at = number.put(at);
         at = putText(at, kPropertyValue);
-        at = putWebCode(at, colourFromWebCode(entries.at(i)));
+        at = putWebCode(at, colour);
         out.wrote(putText(at, kPropertyEnd));
     }
     out.write(kRuleEnd, sizeof kRuleEnd - 1);
 }
 
-QByteArray writeCssPalette(const TextList& entries) {
-    return bytesOf([&entries](BlockWriter& out) { writeCssPalette(entries, out); });
+QByteArray writeCssPalette(const TextList& entries, CssForm form) {
+    return bytesOf([&entries, form](BlockWriter& out) { writeCssPalette(entries, out, form); });
 }
 
-TextList readCssPalette(const QByteArray& bytes) {
-    return CssScanner(utf8BytesOf(fileTextOf(bytes))).colours();
+TextList readCssPalette(const QByteArray& bytes, LeftOutColours* leftOut) {
+    return CssScanner(utf8BytesOf(fileTextOf(bytes)), leftOut).colours();
 }
 
 } // namespace chromwick

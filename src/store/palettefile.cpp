@@ -16,6 +16,33 @@ QString paletteFilters() {
         .join(QLatin1String(";;"));
 }
 
+namespace {
+
+QString cssFormFilter(CssForm form) {
+    const QString name = form == CssForm::DisplayP3 ? QStringLiteral("color(display-p3)")
+                                                    : cssFormName(form) + QStringLiteral("()");
+    return QStringLiteral("CSS colours in %1(*.css)").arg(name);
+}
+
+} // namespace
+
+QString savePaletteFilters() {
+    QString filters = paletteFilters();
+    for (CssForm form : kCssForms) {
+        if (form != CssForm::Hex)
+            filters += QLatin1String(";;") + cssFormFilter(form);
+    }
+    return filters;
+}
+
+CssForm cssFormOfFilter(const QString& chosenFilter) {
+    for (CssForm form : kCssForms) {
+        if (form != CssForm::Hex && chosenFilter == cssFormFilter(form))
+            return form;
+    }
+    return CssForm::Hex;
+}
+
 QString suffixOfFilter(const QString& filter) {
     const qsizetype open = filter.indexOf(QLatin1String("(*."));
     if (open < 0 || !filter.endsWith(QLatin1Char(')')))
@@ -42,17 +69,21 @@ PaletteFormat paletteFormatFor(const QString& path, const QString& chosenFilter)
         return *byName;
     if (chosenFilter == QLatin1String(kGimpPaletteFilter))
         return PaletteFormat::Gimp;
-    if (chosenFilter == QLatin1String(kCssPaletteFilter))
+    if (chosenFilter == QLatin1String(kCssPaletteFilter) ||
+        cssFormOfFilter(chosenFilter) != CssForm::Hex)
         return PaletteFormat::Css;
     return PaletteFormat::ColourList;
 }
 
-TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit) {
+TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit,
+                         LeftOutColours* leftOut) {
     switch (format) {
     case PaletteFormat::Gimp:
         return readFileWith(path, readGimpPalette, limit);
     case PaletteFormat::Css:
-        return readFileWith(path, readCssPalette, limit);
+        return readFileWith(
+            path, [leftOut](const QByteArray& bytes) { return readCssPalette(bytes, leftOut); },
+            limit);
     case PaletteFormat::ColourList:
         break;
     }
@@ -60,7 +91,7 @@ TextList readPaletteFile(const QString& path, PaletteFormat format, qint64 limit
 }
 
 void writePaletteFile(const QString& path, PaletteFormat format, const TextList& entries,
-                      qint64 limit) {
+                      qint64 limit, CssForm form) {
     switch (format) {
     case PaletteFormat::Gimp: {
         const QString name = QFileInfo(path).completeBaseName();
@@ -71,8 +102,8 @@ void writePaletteFile(const QString& path, PaletteFormat format, const TextList&
     }
     case PaletteFormat::Css:
         writeFileInBlocks(
-            path, cssPaletteSize(entries),
-            [&entries](BlockWriter& out) { writeCssPalette(entries, out); }, limit);
+            path, cssPaletteSize(entries, form),
+            [&entries, form](BlockWriter& out) { writeCssPalette(entries, out, form); }, limit);
         return;
     case PaletteFormat::ColourList:
         break;

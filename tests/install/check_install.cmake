@@ -66,9 +66,10 @@ foreach(line "Name=Chromwick" "Comment=Program for web-developers." "Exec=chromw
     message(FATAL_ERROR "chromwick.desktop lacks the line '${line}'")
   endif()
 endforeach()
-string(FIND "${entry}" "\nCategories=Graphics;Development;\n" at)
+# One main category: with two, some menus list the program twice.
+string(FIND "${entry}" "\nCategories=Graphics;\n" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "chromwick.desktop lacks the line 'Categories=Graphics;Development;'")
+  message(FATAL_ERROR "chromwick.desktop lacks the line 'Categories=Graphics;'")
 endif()
 
 # The desktop tools' own checks, where they are installed.

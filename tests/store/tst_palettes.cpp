@@ -1,6 +1,7 @@
 // GIMP palettes and CSS colour lists: the writers against golden files, the readers on files
 // as other tools write them, and malformed files with the line they fail at.
 #include "store/csspalette.h"
+#include "store/cssvaluecolours.h"
 #include "store/gimppalette.h"
 #include "store/palettesyntaxerror.h"
 
@@ -8,6 +9,8 @@
 #include <QTest>
 
 using namespace chromwick;
+
+Q_DECLARE_METATYPE(chromwick::CssForm)
 
 namespace {
 
@@ -46,6 +49,9 @@ private slots:
     void malformedFilesNameTheLine_data();
     void malformedFilesNameTheLine();
     void echoedInputIsCut();
+    void leftOutColoursAreListed();
+    void cssWritesEachForm_data();
+    void cssWritesEachForm();
 };
 
 void TestPalettes::writersMatchGoldenFiles() {
@@ -83,6 +89,15 @@ void TestPalettes::readsOtherToolsFiles_data() {
         << "utf16.css" << QStringList{"FF0000", "00FF00", "336699"};
     QTest::newRow("UTF-16 BE css without a mark")
         << "utf16be-nobom.css" << QStringList{"FF0000", "00FF00", "336699"};
+    // Every CSS form, each the opaque colour in sRGB (brought into it where it lies outside);
+    // currentcolor and a colour built on var() are passed over, colours in a gradient count.
+    QTest::newRow("every CSS form")
+        << "every-form.css"
+        << QStringList{"FF6600", "FF6600", "1A2B3C", "1A2B3C", "663399", "000000", "1A2B3C",
+                       "1A2B3C", "1A2B3D", "00FFFF", "00FF00", "FF0000", "FF0000", "FF0000",
+                       "FF0000", "FF0B0C", "7551B6", "FF0000", "0000FF"};
+    QTest::newRow("a lone # in a declaration") << "lone-hash.css" << QStringList{"FFFFFF"};
+    QTest::newRow("a string with an escaped quote") << "escaped-quote.css" << QStringList{"000000"};
     QTest::newRow("UTF-8 gpl with its mark") << "bom.gpl" << kThree;
     QTest::newRow("UTF-32 gpl with a name beyond ASCII") << "utf32.gpl" << kThree;
 }
@@ -183,10 +198,12 @@ void TestPalettes::malformedFilesNameTheLine_data() {
     QTest::newRow("NUL in a css") << "nul.css" << 3
                                   << "This line holds a NUL byte (0): the file is damaged, or it "
                                      "is no text.";
-    QTest::newRow("colour with alpha")
-        << "alpha.css" << 3 << "\"#FF000080\" is not a colour: #RGB or #RRGGBB expected.";
-    QTest::newRow("five digits") << "five-digits.css" << 1
-                                 << "\"#12345\" is not a colour: #RGB or #RRGGBB expected.";
+    QTest::newRow("five digits")
+        << "five-digits.css" << 1
+        << "\"#12345\" is not a colour: #RGB, #RGBA, #RRGGBB or #RRGGBBAA expected.";
+    QTest::newRow("colour function that is no colour")
+        << "bad-function.css" << 3
+        << "\"rgb(1 2)\" is not a colour: rgb() takes three values and an alpha after \"/\"";
     QTest::newRow("comment not closed")
         << "unclosed-comment.css" << 2 << "This comment is never closed.";
     QTest::newRow("brace not closed") << "unclosed-brace.css" << 3 << "This \"{\" is never closed.";
@@ -231,8 +248,51 @@ void TestPalettes::echoedInputIsCut() {
         readCssPalette("a { color: #" + QByteArray(50'000, '9') + "; }");
         QFAIL("read");
     } catch (const PaletteSyntaxError& error) {
-        QCOMPARE(error.reason(), "\"#" + cut + "\" is not a colour: #RGB or #RRGGBB expected.");
+        QCOMPARE(error.reason(), "\"#" + cut +
+                                     "\" is not a colour: #RGB, #RGBA, #RRGGBB or #RRGGBBAA "
+                                     "expected.");
     }
+}
+
+// The colours whose code leaves out an alpha or the gamut, with their lines, for one message.
+void TestPalettes::leftOutColoursAreListed() {
+    LeftOutColours leftOut;
+    readCssPalette(fixture("every-form.css"), &leftOut);
+    QCOMPARE(leftOut.count(), 8);
+    const QStringList lines = leftOut.lines().split(u'\n');
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.at(0), QString("line 4: #f608: alpha 0.533 left out, #FF6600 kept"));
+    QCOMPARE(lines.at(2), QString("line 8: transparent: alpha 0 left out, #000000 kept"));
+    QCOMPARE(lines.at(7), QString("line 18: color(display-p3 1 0 0): outside sRGB: brought into it "
+                                  "by gamut mapping, #FF0B0C kept"));
+    // Past the first ones, the rest are counted.
+    LeftOutColours many;
+    readCssPalette(":root {" + QByteArray("--a: #0008;\n").repeated(25) + "}", &many);
+    QCOMPARE(many.count(), 25);
+    QVERIFY(many.lines().endsWith(QString::fromUtf8("\n… and 5 more")));
+    QCOMPARE(many.lines().count(u'\n'), LeftOutColours::kShown);
+}
+
+void TestPalettes::cssWritesEachForm_data() {
+    QTest::addColumn<CssForm>("form");
+    QTest::addColumn<QByteArray>("first"); // the first property
+    QTest::newRow("hex") << CssForm::Hex << QByteArray("  --colour-1: #FF0000;");
+    QTest::newRow("rgb") << CssForm::Rgb << QByteArray("  --colour-1: rgb(255, 0, 0);");
+    QTest::newRow("oklch") << CssForm::Oklch
+                           << QByteArray("  --colour-1: oklch(0.62796 0.25768 29.23);");
+    QTest::newRow("display-p3") << CssForm::DisplayP3
+                                << QByteArray(
+                                       "  --colour-1: color(display-p3 0.9175 0.2003 0.1386);");
+}
+
+// Each form reads back as the same codes, and the size worked out beforehand is the size made.
+void TestPalettes::cssWritesEachForm() {
+    QFETCH(CssForm, form);
+    QFETCH(QByteArray, first);
+    const QByteArray css = writeCssPalette(texts(kThree), form);
+    QCOMPARE(css.split('\n').at(1), first);
+    QCOMPARE(cssPaletteSize(texts(kThree), form), css.size());
+    QCOMPARE(readCssPalette(css).toStringList(), kThree);
 }
 
 QTEST_APPLESS_MAIN(TestPalettes)

@@ -1,9 +1,10 @@
 #include "app/frame/cliarguments.h"
 
-#include "colour/checkcode.h"
+#include "colour/csswrite.h"
 #include "store/showninput.h"
 
 #include <QDir>
+#include <QTextStream>
 
 CliArguments::CliArguments(const QStringList& arguments, const CliOptionNames& names) {
     bool optionsEnded = false;
@@ -38,12 +39,27 @@ CliArguments::CliArguments(const QStringList& arguments, const CliOptionNames& n
     }
 }
 
-QString cliColourCode(const QString& argument) {
-    const std::optional<QString> code = chromwick::checkCodeOf(argument.toUpper());
-    if (!code)
-        throw CliInputError(QStringLiteral("'%1' is not a colour code: RRGGBB or #RRGGBB expected")
-                                .arg(chromwick::shownInput(argument)));
-    return *code;
+chromwick::ColourCodeReading cliColour(const QString& argument) {
+    chromwick::ColourCodeReading reading = chromwick::readColourCode(argument);
+    if (!reading.colour)
+        throw CliInputError(QStringLiteral("'%1' is not a colour: %2")
+                                .arg(chromwick::shownInput(argument), reading.problem));
+    return reading;
+}
+
+QString cliColourCode(const QString& argument, QTextStream& err, const QString& command) {
+    const chromwick::ColourCodeReading reading = cliColour(argument);
+    for (const QString& note : chromwick::codeNotes(reading))
+        err << "chromwick " << command << ": '" << chromwick::shownInput(argument) << "': " << note
+            << '\n';
+    return chromwick::webCodeOf(reading.code);
+}
+
+chromwick::CssForm cliCssForm(const QString& name) {
+    if (const std::optional<chromwick::CssForm> form = chromwick::cssFormNamed(name))
+        return *form;
+    throw CliUsageError(QStringLiteral("'%1' is no CSS form: %2")
+                            .arg(chromwick::shownInput(name), chromwick::cssFormNames()));
 }
 
 QString cliFilePath(const QString& argument) {

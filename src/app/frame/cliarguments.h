@@ -1,6 +1,9 @@
 #pragma once
 // The arguments of one command: its options and the rest in order. What they hold is data: a
 // file name only names a file, a code is only read as a code.
+#include "colour/colourcode.h"
+#include "colour/csswrite.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -51,10 +54,17 @@ private:
     QMap<QString, QString> m_values;
 };
 
-// A colour code as the check page reads it: letters in either case (the code field turns them
-// into upper case), the first character gone when a "#" stands anywhere, then six characters.
-// Throws CliInputError naming the argument.
-QString cliColourCode(const QString& argument);
+// A colour as scripts give it: any CSS colour, or a bare word of 3, 4, 6 or 8 hex digits (so
+// "1a2b3c" keeps working). Throws CliInputError "'<argument>' is not a colour: <why>", the
+// argument cut to its first hundred characters: a typo must not become a colour in a script.
+chromwick::ColourCodeReading cliColour(const QString& argument);
+// The six-digit code of such a colour; what the code leaves out (alpha, gamut mapping) is said
+// on err as a note naming the argument.
+QString cliColourCode(const QString& argument, QTextStream& err, const QString& command);
+
+// The CSS form of a --to value: hex, rgb, hsl, hwb, lab, lch, oklab, oklch or display-p3.
+// Throws CliUsageError listing them.
+chromwick::CssForm cliCssForm(const QString& name);
 
 // The file an argument names, taken literally: relative names from the current folder, and no
 // prefix (":", "qrc:") that would make Qt look anywhere else.

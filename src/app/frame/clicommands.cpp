@@ -13,17 +13,23 @@ struct CliCommand {
     const char* name;
     const char* synopsis;
     const char* description;
-    void (*run)(const QStringList&, QTextStream&);
-    // A command whose answer is a verdict gives its exit code instead.
-    int (*judge)(const QStringList&, QTextStream&) = nullptr;
+    int (*run)(const QStringList&, QTextStream&, QTextStream&);
 };
 
-const std::array<CliCommand, 7> kCommands{{
-    {"check", "check CODE... [--json]",
-     "Each code's web code, R;G;B, whether it is web-safe, its X11 name (or None) and the\n"
-     "nearest web-safe colours, as the Other Colours page checks it. A code is RRGGBB or\n"
-     "#RRGGBB in either letter case; any six characters give a colour.",
+const std::array<CliCommand, 8> kCommands{{
+    {"check", "check COLOUR... [--json]",
+     "Each colour's web code, R;G;B, whether it is web-safe, its X11 name (or None), the\n"
+     "web-safe colours around it, as the Other Colours page checks it, and its CSS forms.\n"
+     "A colour is any CSS colour (#1a2b3c80, rgb(26 43 60), oklch(62.8% 0.258 29.2),\n"
+     "color(display-p3 1 0 0), rebeccapurple, color-mix(...)) or a bare hex word (1a2b3c).\n"
+     "Its code is the opaque colour in sRGB: an alpha left out or a colour brought into sRGB\n"
+     "is said. Every good colour is reported and every bad one named; exit 1 if any was bad.",
      cliCheck},
+    {"css", "css --to FORM [COLOUR...]",
+     "Each colour in one CSS form, one a line: hex, rgb, hsl, hwb, lab, lch, oklab, oklch or\n"
+     "display-p3. Without colours, one colour a line from standard input. Bad colours are\n"
+     "named on standard error and give exit 1; the others are still written.",
+     cliCss},
     {"contrast", "contrast FOREGROUND BACKGROUND [--json]",
      "The WCAG 2.2 contrast ratio of two colours and the levels it meets: text AA 4.5:1,\n"
      "AA large 3:1, AAA 7:1, AAA large 4.5:1, non-text 3:1. Beside it APCA's lightness\n"
@@ -31,14 +37,20 @@ const std::array<CliCommand, 7> kCommands{{
      "large text 45, non-text 30. APCA is a candidate method for WCAG 3, not a WCAG 2\n"
      "requirement.",
      cliContrast},
-    {"gradient", "gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] -o FILE.bmp",
+    {"gradient",
+     "gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] (-o FILE | --css [--oklab])",
      "The gradient sheet's bitmap, byte for byte: C1 to C2, and with an offset of 2 to 5 on\n"
      "to C3 (grey without it). Size 100x100 unless given, 1 to 2000 each way; offset 1 to 5,\n"
-     "1 unless given; horizontal bands unless --vertical.",
+     "1 unless given; horizontal bands unless --vertical. FILE.bmp is a bitmap, FILE.png a\n"
+     "PNG; --css prints the gradient as CSS linear-gradient() instead, --oklab its variant\n"
+     "interpolated in OKLab.",
      cliGradient},
-    {"convert", "convert IN OUT",
+    {"convert", "convert IN OUT [--to FORM]",
      "A colour list from one format into another, each by its extension: .colours (the\n"
-     "program's own), .gpl (GIMP palette) or .css (custom properties).",
+     "program's own), .gpl (GIMP palette) or .css (custom properties; --to writes its\n"
+     "colours in one CSS form, hex unless given). A .css input gives every colour of its\n"
+     "declarations in any CSS form; those kept without their alpha or brought into sRGB\n"
+     "are listed on standard error.",
      cliConvert},
     {"simulate", "simulate --vision KIND [--severity N] COLOUR... [--json]",
      "Each colour as a reader with that colour vision sees it (Machado, Oliveira and\n"
@@ -52,7 +64,7 @@ const std::array<CliCommand, 7> kCommands{{
      "The pairs of a palette's colours (.colours, .gpl or .css) that are hard to tell\n"
      "apart for normal vision, protanopia, deuteranopia, tritanopia or achromatopsia:\n"
      "closer than 0.04 in OKLab as that reader sees them. Exit code 1 when there are any.",
-     nullptr, cliPaletteCheck},
+     cliPaletteCheck},
 }};
 
 const CliCommand* commandNamed(const QString& word) {
@@ -101,10 +113,7 @@ int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         }
     } else {
         try {
-            if (command->judge)
-                exitCode = command->judge(rest, out);
-            else
-                command->run(rest, out);
+            exitCode = command->run(rest, out, err);
         } catch (const CliUsageError& error) {
             err << "chromwick " << command->name << ": " << error.text << '\n';
             printSynopses(err, *command);

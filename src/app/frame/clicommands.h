@@ -1,6 +1,6 @@
 #pragma once
-// The commands scripts run without a window: check, contrast, gradient, convert, simulate and
-// palette-check. They need no display and run before any application object exists.
+// The commands scripts run without a window: check, css, contrast, gradient, convert, simulate
+// and palette-check. They need no display and run before any application object exists.
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +15,13 @@ int runCliCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
 // The commands' part of --help.
 void printCliCommands(QTextStream& out);
 
-// Each command with the arguments after its word. They throw CliUsageError or CliInputError.
-void cliCheck(const QStringList& arguments, QTextStream& out);
-void cliContrast(const QStringList& arguments, QTextStream& out);
-void cliGradient(const QStringList& arguments, QTextStream& out);
-void cliConvert(const QStringList& arguments, QTextStream& out);
-void cliSimulate(const QStringList& arguments, QTextStream& out);
-// A verdict: returns the exit code, 1 when some colours are hard to tell apart.
-int cliPaletteCheck(const QStringList& arguments, QTextStream& out);
+// Each command with the arguments after its word; notes and the names of bad colours go to err.
+// They return the exit code or throw CliUsageError or CliInputError.
+int cliCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliCss(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliContrast(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliGradient(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliConvert(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int cliSimulate(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// Exit code 1 when some colours are hard to tell apart.
+int cliPaletteCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -11,14 +11,14 @@
 #include <QJsonObject>
 #include <QTextStream>
 
-void cliContrast(const QStringList& arguments, QTextStream& out) {
+int cliContrast(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const CliArguments args(arguments, {{"--json"}, {}});
     if (args.operands.size() != 2)
-        throw CliUsageError(QStringLiteral("two colour codes expected, foreground and background"));
+        throw CliUsageError(QStringLiteral("two colours expected, foreground and background"));
     const chromwick::ColorValue foreground =
-        chromwick::colourFromWebCode(cliColourCode(args.operands.at(0)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(0), err, "contrast"));
     const chromwick::ColorValue background =
-        chromwick::colourFromWebCode(cliColourCode(args.operands.at(1)));
+        chromwick::colourFromWebCode(cliColourCode(args.operands.at(1), err, "contrast"));
     const chromwick::ContrastRatio ratio = chromwick::contrastRatio(foreground, background);
     const double lc = chromwick::apcaContrast(foreground, background);
     const chromwick::ApcaLevels apca = chromwick::apcaLevelsOf(lc);
@@ -41,7 +41,7 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
             {"apcaNonText", apca.nonText},
         };
         out << QJsonDocument(answer).toJson(QJsonDocument::Compact) << '\n';
-        return;
+        return kCliDone;
     }
     out << chromwick::hashCode(foreground) << " on " << chromwick::hashCode(background) << ": "
         << chromwick::ratioText(ratio, 2) << '\n';
@@ -52,4 +52,5 @@ void cliContrast(const QStringList& arguments, QTextStream& out) {
     for (const QString& line : chromwick::apcaTextLevelLines(lc))
         out << line << '\n';
     out << chromwick::apcaNonTextLine(lc) << '\n' << chromwick::apcaCandidateNote() << '\n';
+    return kCliDone;
 }

@@ -1,5 +1,6 @@
-// chromwick gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] -o FILE.bmp: the
-// gradient sheet's bitmap, made by the same functions as the sheet's save.
+// chromwick gradient C1 C2 [C3] [--size WxH] [--offset N] [--vertical] (-o FILE | --css
+// [--oklab]): the gradient sheet's bitmap (PNG for a .png name), made by the same functions as
+// the sheet's save, or the gradient as CSS, as the sheet copies it.
 #include "app/frame/cliarguments.h"
 #include "app/frame/clicommands.h"
 #include "app/pages/preview/gradientimage.h"
@@ -45,21 +46,32 @@ int offsetOf(const QString& text) {
 
 } // namespace
 
-void cliGradient(const QStringList& arguments, QTextStream&) {
-    const CliArguments args(arguments, {{"--vertical"}, {"--size", "--offset", "-o"}});
+int cliGradient(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const CliArguments args(arguments,
+                            {{"--vertical", "--css", "--oklab"}, {"--size", "--offset", "-o"}});
     if (args.operands.size() < 2 || args.operands.size() > 3)
-        throw CliUsageError(QStringLiteral("two or three colour codes expected"));
+        throw CliUsageError(QStringLiteral("two or three colours expected"));
     const QString output = args.value("-o");
-    if (output.isEmpty())
-        throw CliUsageError(QStringLiteral("no output file given (-o FILE.bmp)"));
+    const bool css = args.has("--css");
+    if (output.isEmpty() == !css)
+        throw CliUsageError(css ? QStringLiteral("either an output file (-o) or --css, not both")
+                                : QStringLiteral("no output file given (-o FILE.bmp) nor --css"));
+    if (args.has("--oklab") && !css)
+        throw CliUsageError(QStringLiteral("--oklab goes with --css"));
     QStringList codes;
     for (const QString& operand : args.operands)
-        codes.append(cliColourCode(operand));
+        codes.append(cliColourCode(operand, err, "gradient"));
     // As after "Ok" on the sheet: the image control and its bitmap have the same size.
     const QSize size = args.given("--size") ? sizeOf(args.value("--size")) : QSize(100, 100);
     const int offset = args.given("--offset") ? offsetOf(args.value("--offset")) : 1;
     // The sheet's colours come from the first list entries, in the same way.
     const GradientColours colours = gradientColoursOf(codes, offset);
-    const QImage bitmap = gradientBitmap(size, size, !args.has("--vertical"), colours, offset);
-    chromwick::writeFileAtomically(cliFilePath(output), bmpFileBytes(bitmap));
+    const bool horizontal = !args.has("--vertical");
+    if (css) {
+        out << gradientCss(size, horizontal, colours, offset, args.has("--oklab")) << '\n';
+        return kCliDone;
+    }
+    const QImage bitmap = gradientBitmap(size, size, horizontal, colours, offset);
+    chromwick::writeFileAtomically(cliFilePath(output), gradientFileBytes(bitmap, output));
+    return kCliDone;
 }

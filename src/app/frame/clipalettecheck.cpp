@@ -72,7 +72,7 @@ void printJson(QTextStream& out, const std::vector<chromwick::ColorValue>& colou
 
 } // namespace
 
-int cliPaletteCheck(const QStringList& arguments, QTextStream& out) {
+int cliPaletteCheck(const QStringList& arguments, QTextStream& out, QTextStream& /*err*/) {
     const CliArguments args(arguments, {{"--json"}, {}});
     if (args.operands.size() != 1)
         throw CliUsageError(QStringLiteral("one palette file expected"));

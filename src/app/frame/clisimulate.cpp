@@ -45,12 +45,13 @@ chromwick::Vision visionOf(const CliArguments& args) {
     return vision;
 }
 
-void printColours(QTextStream& out, const QStringList& operands, const chromwick::Vision& vision,
-                  bool json) {
+void printColours(QTextStream& out, QTextStream& err, const QStringList& operands,
+                  const chromwick::Vision& vision, bool json) {
     const chromwick::VisionFilter filter(vision);
     QList<std::pair<QString, chromwick::ColorValue>> colours;
     for (const QString& operand : operands) // every code is read before anything is printed
-        colours.append({operand, chromwick::colourFromWebCode(cliColourCode(operand))});
+        colours.append(
+            {operand, chromwick::colourFromWebCode(cliColourCode(operand, err, "simulate"))});
     if (!json) {
         out << chromwick::visionName(vision) << '\n';
         for (const auto& [input, colour] : colours)
@@ -150,15 +151,15 @@ void writePng(const QString& argument, const QImage& image) {
 
 } // namespace
 
-void cliSimulate(const QStringList& arguments, QTextStream& out) {
+int cliSimulate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const CliArguments args(arguments, {{"--json"}, {"--vision", "--severity", "-i", "-o"}});
     const chromwick::Vision vision = visionOf(args);
     const bool picture = args.given("-i") || args.given("-o");
     if (!picture) {
         if (args.operands.isEmpty())
             throw CliUsageError(QStringLiteral("no colour code given, nor a picture (-i, -o)"));
-        printColours(out, args.operands, vision, args.has("--json"));
-        return;
+        printColours(out, err, args.operands, vision, args.has("--json"));
+        return kCliDone;
     }
     if (!args.operands.isEmpty() || args.has("--json"))
         throw CliUsageError(QStringLiteral("a picture (-i, -o) goes without colour codes"));
@@ -167,4 +168,5 @@ void cliSimulate(const QStringList& arguments, QTextStream& out) {
     QImage image = readPng(args.value("-i"));
     simulatePicture(image, chromwick::VisionFilter(vision));
     writePng(args.value("-o"), image);
+    return kCliDone;
 }

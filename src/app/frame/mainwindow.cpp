@@ -147,6 +147,27 @@ void MainWindow::createPopupMenu() {
     contextMenu = new QMenu(this);
     copyColoursAction = addMenuCommand("Copy Colour(s)", QKeySequence(Qt::CTRL | Qt::Key_C),
                                        &MainWindow::onCopyColours);
+    copyAsMenu = contextMenu->addMenu("Copy as");
+    for (chromwick::CssForm form : chromwick::kCssForms) {
+        const QString name = chromwick::cssFormName(form);
+        const QString caption = form == chromwick::CssForm::Hex ? QStringLiteral("hex")
+                                : form == chromwick::CssForm::DisplayP3
+                                    ? QStringLiteral("color(display-p3)")
+                                    : name + QStringLiteral("()");
+        QAction* action = copyAsMenu->addAction(caption);
+        action->setObjectName(QStringLiteral("copyAs-") + name);
+        connect(action, &QAction::triggered, this,
+                [this, form] { guarded([this, form] { onCopyColoursAs(form); }); });
+    }
+    copyGradientCssAction = contextMenu->addAction("Copy Gradient as CSS");
+    connect(copyGradientCssAction, &QAction::triggered, this,
+            [this] { guarded([this] { onCopyGradientCss(false); }); });
+    copyGradientOklabAction = contextMenu->addAction("Copy Gradient as CSS in OKLab");
+    connect(copyGradientOklabAction, &QAction::triggered, this,
+            [this] { guarded([this] { onCopyGradientCss(true); }); });
+    connect(contextMenu, &QMenu::aboutToShow, this,
+            [this] { guarded([this] { updateGradientCommands(); }); });
+    updateGradientCommands();
     getColourFromScreenAction = addMenuCommand("Get Colour form Screen", QKeySequence(),
                                                &MainWindow::onGetColourFromScreen);
     menuSeparator = contextMenu->addSeparator();

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: frame, context menu commands, title flash and the window's life cycle.
 #include "app/pages/pagehost.h"
+#include "app/pages/preview/multiselecttext.h"
 #include "appversion.h"
+#include "colour/csswrite.h"
 #include "store/fileaccess.h"
 
 #include <QAction>
@@ -39,6 +41,10 @@ public:
     OtherColoursPage* otherColoursTab = nullptr;
     QMenu* contextMenu = nullptr;
     QAction* copyColoursAction = nullptr;
+    QMenu* copyAsMenu = nullptr; // "Copy as": one command per CSS form
+    // Shown while the gradient sheet is: its gradient as CSS, in sRGB and in OKLab.
+    QAction* copyGradientCssAction = nullptr;
+    QAction* copyGradientOklabAction = nullptr;
     QAction* getColourFromScreenAction = nullptr;
     QAction* menuSeparator = nullptr;
     QAction* switchTabAction = nullptr;
@@ -65,6 +71,9 @@ public:
 
     // Commands and handlers.
     void onCopyColours();
+    // What Copy Colour(s) copies, each colour in a CSS form.
+    void onCopyColoursAs(chromwick::CssForm form);
+    void onCopyGradientCss(bool inOklab);
     void copyWithTitleFlash(const QString& text) override;
     void endTitleFlash();
     void onCopyOnDoubleClickToggled();
@@ -137,7 +146,8 @@ private:
     void centreOnScreen();
     void fitOuterSize();
     void copyFromSafePage();
-    void copyFromPreviewPage();
+    void copyFromPreviewPage(const EntryText& textOf = hashedEntry);
+    void updateGradientCommands();
     int focusedRgbFieldSelection() const;
     void copyFromOtherColoursPage();
     void readSettingsAtFirstShow();

@@ -2,7 +2,10 @@
 #include "app/frame/mainwindow.h"
 
 #include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/colourcheck.h"
+#include "app/pages/othercolours/cssformspanel.h"
 #include "app/pages/othercolours/othercolourspage.h"
+#include "app/pages/preview/gradientsheet.h"
 #include "app/pages/preview/previewpage.h"
 #include "app/pages/safecolours/safecolourspage.h"
 
@@ -10,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <stdexcept>
 
 void MainWindow::onCopyColours() {
@@ -38,8 +42,16 @@ QString withHash(const QString& code) {
 
 } // namespace
 
-// A selection of exactly two characters in the RGB field copies nothing.
+// A selection of exactly two characters in the RGB field copies nothing. The CSS form fields
+// copy as the RGB field does: with more than two characters selected the whole form.
 void MainWindow::copyFromOtherColoursPage() {
+    if (const QLineEdit* form = otherColoursTab->cssForms->focusedFormField()) {
+        const qsizetype formSelection = form->selectedText().length();
+        if (formSelection > 2)
+            copyWithTitleFlash(form->text());
+        if (formSelection >= 2)
+            return;
+    }
     const int selection = otherColoursTab->rgbField->selectedText().length();
     if (selection < 2)
         copyWithTitleFlash(withHash(otherColoursTab->hexField->text()));
@@ -62,7 +74,7 @@ int MainWindow::focusedRgbFieldSelection() const {
     return field->hasFocus() ? int(field->selectedText().length()) : -1;
 }
 
-void MainWindow::copyFromPreviewPage() {
+void MainWindow::copyFromPreviewPage(const EntryText& textOf) {
     if (focusedRgbFieldSelection() >= 2)
         return;
     const PreviewPage& page = *previewPage();
@@ -74,9 +86,48 @@ void MainWindow::copyFromPreviewPage() {
     if (current < 0)
         return;
     if (page.selectionCount() > 1)
-        copyWithTitleFlash(page.multiSelectionText());
+        copyWithTitleFlash(page.multiSelectionText(textOf));
     else
-        copyWithTitleFlash("#" + page.entryAt(current));
+        copyWithTitleFlash(textOf(page.entryAt(current)));
+}
+
+// The colours Copy Colour(s) copies, each in the form: the grid's colour (added to the preview
+// list as that copy adds it), the list's selection separated as that copy separates it, the
+// checked colour. An entry is the colour it shows (the lenient reading of its text).
+void MainWindow::onCopyColoursAs(chromwick::CssForm form) {
+    const EntryText inForm = [form](QStringView entry) {
+        return chromwick::cssText(chromwick::cssColourOf(chromwick::colourFromWebCode(entry)),
+                                  form);
+    };
+    switch (activePageIndex()) {
+    case 0: {
+        const QString code = safeColoursTab->currentCode();
+        if (safeColoursTab->addToPreviewCheck->isChecked())
+            appendToPreview(code);
+        copyWithTitleFlash(inForm(code));
+        break;
+    }
+    case 1:
+        copyFromPreviewPage(inForm);
+        break;
+    case 2:
+        copyWithTitleFlash(inForm(chromwick::webCodeOf(otherColoursTab->check->checkedColour())));
+        break;
+    default:
+        break;
+    }
+}
+
+// The gradient commands are there while the gradient sheet is shown.
+void MainWindow::updateGradientCommands() {
+    const bool shown = activePageIndex() == 1 && previewTab->isBuilt() &&
+                       previewPage()->previewSheets->currentWidget() == previewPage()->gradientPage;
+    copyGradientCssAction->setVisible(shown);
+    copyGradientOklabAction->setVisible(shown);
+}
+
+void MainWindow::onCopyGradientCss(bool inOklab) {
+    copyWithTitleFlash(previewPage()->gradientPage->cssGradient(inOklab));
 }
 
 void MainWindow::copyWithTitleFlash(const QString& text) {

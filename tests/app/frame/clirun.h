@@ -13,8 +13,10 @@ struct CliRun {
     bool finished = false;
 };
 
-// childSetup, when given, runs in the child before the program starts (limits, say).
+// childSetup, when given, runs in the child before the program starts (limits, say); input,
+// when given, is its standard input.
 inline CliRun runChromwick(const QStringList& arguments, const QString& folder = QString(),
+                           const QByteArray& input = QByteArray(),
                            const std::function<void()>& childSetup = {}) {
     QProcess process;
     if (childSetup)
@@ -27,6 +29,8 @@ inline CliRun runChromwick(const QStringList& arguments, const QString& folder =
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(CHROMWICK_BINARY, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     CliRun run;
     run.finished = process.waitForFinished(30000);
     if (!run.finished) {

@@ -151,10 +151,10 @@ private slots:
             }
         }
         // The walk reaches labels, check boxes, buttons and check list items on every page.
-        for (const char* text :
-             {"Copy to clipboard with Double click ", " Select Colour:", "Select object(s):",
-              "Border Rectangle", "Save temp list", "Font", "Select Colour (palette)",
-              "Get Colour from Screen", "Auto Add to Preview", "HEX:", "safe/x11"})
+        for (const char* text : {"Copy to clipboard with Double click ", " Select Colour:",
+                                 "Select object(s):", "Border Rectangle", "Save temp list", "Font",
+                                 "Select Colour (palette)", "Get Colour from Screen",
+                                 "Auto Add to Preview", "HEX:", "safe/x11", "CSS:", "Check CSS"})
             QVERIFY2(texts.contains(text), qPrintable(text));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
     }

@@ -182,7 +182,7 @@ void TestCliVision::commands_data() {
                                          << 2 << none << "~no colour code given";
     QTest::newRow("simulate one bad code, no answers")
         << QStringList{"simulate", "--vision", "deutan", "FFFFFF", "12345"} << noFile << 1 << none
-        << "chromwick simulate: '12345' is not a colour code: RRGGBB or #RRGGBB expected\n";
+        << "chromwick simulate: '12345' is not a colour: no colour there\n";
     QTest::newRow("simulate a picture without output")
         << QStringList{"simulate", "--vision", "deutan", "-i", "in.png"} << noFile << 2 << none
         << "~a picture needs both -i IN.png and -o OUT.png";

@@ -74,7 +74,7 @@ void TestCommandLine::decides_data() {
     QTest::newRow("check") << QStringList{"check", "FFFFFF"} << false << 0;
     QTest::newRow("command after a Qt option")
         << QStringList{"-platform", "offscreen", "contrast", "000000", "FFFFFF"} << false << 0;
-    QTest::newRow("command with bad input") << QStringList{"check", "ABC"} << false << 1;
+    QTest::newRow("command with bad input") << QStringList{"check", "zzzzzz"} << false << 1;
     QTest::newRow("command used wrongly") << QStringList{"convert"} << false << 2;
     QTest::newRow("a command's arguments are its own")
         << QStringList{"check", "--version"} << false << 2;

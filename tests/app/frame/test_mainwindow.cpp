@@ -68,9 +68,10 @@ private slots:
             captions << (a->isSeparator() ? QString("-") : a->text());
             keys << a->shortcut().toString(QKeySequence::PortableText);
         }
-        QCOMPARE(captions, QStringList({"Copy Colour(s)", "Get Colour form Screen", "-",
-                                        "Switch Tab", "About", "Quit"}));
-        QCOMPARE(keys, QStringList({"Ctrl+C", "F11", "", "F12", "F1", "Esc"}));
+        QCOMPARE(captions, QStringList({"Copy Colour(s)", "Copy as", "Copy Gradient as CSS",
+                                        "Copy Gradient as CSS in OKLab", "Get Colour form Screen",
+                                        "-", "Switch Tab", "About", "Quit"}));
+        QCOMPARE(keys, QStringList({"Ctrl+C", "", "", "", "F11", "", "F12", "F1", "Esc"}));
     }
 
     void copyOnSafePage_data() {

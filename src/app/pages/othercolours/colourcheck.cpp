@@ -188,6 +188,7 @@ void ColourCheck::checkColour(bool stripFlag) {
                 suggestionStrip->setCell(2 + i, 0, suggestions[i]);
         }
         checkButton->setEnabled(false);
+        onChecked(colour);
     } catch (...) {
         m_host.showInformation("Format error!");
     }
@@ -324,4 +325,5 @@ void ColourCheck::applyFirstShowValues() {
     suggestionStrip->setCell(1, 0, "FFFFFF");
     for (int col = 2; col < kStripColumns; ++col)
         suggestionStrip->setCell(col, 0, QString());
+    onChecked(m_checkedColour);
 }

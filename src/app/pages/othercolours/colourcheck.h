@@ -49,6 +49,9 @@ public:
         return chromwick::rgbText(code);
     };
 
+    // Told the colour of every successful check and of the first-show values (the CSS forms).
+    std::function<void(chromwick::ColorValue)> onChecked = [](chromwick::ColorValue) {};
+
     void checkColour(bool stripFlag);
     void reportSafety(const QString& code);
     void onCheck();

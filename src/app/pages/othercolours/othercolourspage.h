@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ColourCheck;
+class CssFormsPanel;
 class NamedColourBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,7 @@ public:
 
     ColourCheck* check = nullptr;
     ScreenPicker* picker = nullptr;
+    CssFormsPanel* cssForms = nullptr;
 
     // The check's controls the window reads directly.
     QLineEdit* hexField = nullptr;

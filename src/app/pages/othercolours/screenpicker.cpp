@@ -139,7 +139,8 @@ void ScreenPicker::createControls(QWidget* page, AnchorLayout& anchors) {
     screenshotImage = new ScreenshotImage;
     screenshotScroll->setWidget(screenshotImage);
     screenshotImage->hide(); // until the first capture
-    anchors.add(screenshotScroll, QRect(8, 140, 689, 333), kAnchorsAll);
+    // The CSS field and forms take the page's bottom (cssformspanel.cpp).
+    anchors.add(screenshotScroll, QRect(8, 140, 689, 233), kAnchorsAll);
 
     // Over the top of the screenshot area, above it in the stacking order.
     captureNotice = new CaptureNotice(page);

@@ -1,5 +1,6 @@
 #include "app/pages/preview/gradientimage.h"
 
+#include "colour/cssgradient.h"
 #include "colour/gradient.h"
 
 #include <QBuffer>
@@ -99,13 +100,15 @@ QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
     return bitmap;
 }
 
-QByteArray bmpFileBytes(const QImage& image) {
+namespace {
+
+QByteArray encodedImage(const QImage& image, const char* format) {
     if (image.isNull())
         throw std::runtime_error("There is no gradient image to save.");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
+    QImageWriter writer(&buffer, format);
     QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     // One resolution in every file (96 dpi), with or without a screen: Qt's default follows the
     // screen, and the command line has none.
@@ -115,4 +118,23 @@ QByteArray bmpFileBytes(const QImage& image) {
     if (!writer.write(rgb))
         throw std::runtime_error(writer.errorString().toStdString());
     return bytes;
+}
+
+} // namespace
+
+QByteArray bmpFileBytes(const QImage& image) {
+    return encodedImage(image, "bmp");
+}
+
+QByteArray gradientFileBytes(const QImage& image, const QString& path) {
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return encodedImage(image, "png");
+    return bmpFileBytes(image);
+}
+
+QString gradientCss(QSize controlSize, bool horizontal, const GradientColours& colours, int offset,
+                    bool inOklab) {
+    const int bandCount = horizontal ? controlSize.height() : controlSize.width();
+    return chromwick::cssLinearGradient(horizontal, bandCount, colours.start, colours.middle,
+                                        colours.end, offset, inOklab);
 }

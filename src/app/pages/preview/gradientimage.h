@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 // A new blank bitmap of the requested size, 1 pixel in a direction whose size is 0 or less.
 QImage blankGradientBitmap(QSize requested);
@@ -24,3 +25,11 @@ QImage gradientBitmap(QSize requested, QSize controlSize, bool horizontal,
 
 // A Windows bitmap file, 24 bits per pixel at 96 dpi. Throws std::runtime_error for a null image.
 QByteArray bmpFileBytes(const QImage& image);
+// The bytes a gradient is saved as under `path`: PNG for a ".png" name (any letter case), else the
+// bitmap file of bmpFileBytes, whatever the extension.
+QByteArray gradientFileBytes(const QImage& image, const QString& path);
+
+// The gradient laid out for an image control of `controlSize` as CSS linear-gradient(): its bands
+// in sRGB, or with inOklab the same stops interpolated in OKLab.
+QString gradientCss(QSize controlSize, bool horizontal, const GradientColours& colours, int offset,
+                    bool inOklab);

@@ -142,11 +142,18 @@ void GradientSheet::onSaveGradient() {
     const QString path = m_host.askSaveFileName(m_host.fileDialogFolder(), "bitmap(*.bmp)", "bmp");
     if (path.isEmpty())
         return;
-    // BMP whatever extension the chosen name has, in the gradient's own colours.
+    // PNG under a ".png" name, else BMP whatever extension the chosen name has; in the
+    // gradient's own colours.
     const RenderInputs* simulated = m_simulatedPicture ? &*m_simulatedPicture : nullptr;
     const QImage picture =
         simulated ? gradientBitmap(simulated->requested, simulated->control, simulated->horizontal,
                                    simulated->colours, simulated->offset)
                   : gradientView->picture();
-    chromwick::writeFileAtomically(path, bmpFileBytes(picture));
+    chromwick::writeFileAtomically(path, gradientFileBytes(picture, path));
+}
+
+QString GradientSheet::cssGradient(bool inOklab) const {
+    const int offset = offsetSlider->value();
+    return gradientCss(gradientView->size(), horizontalCheck->isChecked(),
+                       gradientColoursOf(m_list->firstEntries(3), offset), offset, inOklab);
 }

@@ -49,6 +49,8 @@ public:
     void setVision(const chromwick::VisionFilter& vision) { m_vision = vision; }
     void onApplySize();
     void onSaveGradient();
+    // The gradient the image control shows, as CSS linear-gradient() (see gradientCss).
+    QString cssGradient(bool inOklab) const;
     void onOffsetChanged() { renderGradient(); }
     void onHorizontalToggled() { renderGradient(); }
 

@@ -4,14 +4,13 @@ namespace {
 
 template <typename Entries>
 QString joinSelected(const Entries& entries, const std::vector<char>& selected,
-                     const QString& separator) {
+                     const QString& separator, const EntryText& textOf) {
     QString text;
     bool first = true;
     for (int i = 0; i < int(entries.size()) && i < int(selected.size()); ++i) {
         if (!selected[std::size_t(i)])
             continue;
-        text += u'#';
-        text += entries.at(i);
+        text += textOf(entries.at(i));
         text += first ? QStringLiteral(" /* ") : separator;
         first = false;
     }
@@ -23,12 +22,16 @@ QString joinSelected(const Entries& entries, const std::vector<char>& selected,
 
 } // namespace
 
+QString hashedEntry(QStringView entry) {
+    return QLatin1Char('#') + entry.toString();
+}
+
 QString multiSelectText(const QStringList& entries, const std::vector<char>& selected,
-                        const QString& separator) {
-    return joinSelected(entries, selected, separator);
+                        const QString& separator, const EntryText& textOf) {
+    return joinSelected(entries, selected, separator, textOf);
 }
 
 QString multiSelectText(const chromwick::TextList& entries, const std::vector<char>& selected,
-                        const QString& separator) {
-    return joinSelected(entries, selected, separator);
+                        const QString& separator, const EntryText& textOf) {
+    return joinSelected(entries, selected, separator, textOf);
 }

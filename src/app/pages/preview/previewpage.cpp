@@ -317,9 +317,9 @@ QString PreviewPage::entryAt(int index) const {
     return previewList->entry(index);
 }
 
-QString PreviewPage::multiSelectionText() const {
+QString PreviewPage::multiSelectionText(const EntryText& textOf) const {
     return multiSelectText(previewList->texts(), previewList->selectedFlags(),
-                           m_host.copySeparator());
+                           m_host.copySeparator(), textOf);
 }
 
 // --- the mock page ---

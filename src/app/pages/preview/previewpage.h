@@ -1,6 +1,7 @@
 #pragma once
 // Page 1: the preview list, the mock page and the gradient sheet.
 #include "app/controls/colourlistbox.h"
+#include "app/pages/preview/multiselecttext.h"
 #include "colour/vision.h"
 
 #include <QStringList>
@@ -98,7 +99,8 @@ public:
     int currentEntryIndex() const;
     int selectionCount() const;
     QString entryAt(int index) const;
-    QString multiSelectionText() const;
+    // The copy text of the selected entries, each written by textOf ("#" and the entry).
+    QString multiSelectionText(const EntryText& textOf = hashedEntry) const;
     void updateExample();
 
     // The preview list.

@@ -13,6 +13,7 @@
 #include "store/palettefile.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,21 +129,25 @@ void PreviewPage::onOpenList() {
     if (path.isEmpty())
         return;
     // Read first: a file that cannot be read leaves the list as it was.
-    chromwick::TextList lines =
-        chromwick::readPaletteFile(path, chromwick::paletteFormatFor(path, filter));
+    chromwick::LeftOutColours leftOut;
+    chromwick::TextList lines = chromwick::readPaletteFile(
+        path, chromwick::paletteFormatFor(path, filter), chromwick::kMaxReadBytes, &leftOut);
     previewList->setEntries(std::move(lines));
     updateExample();
+    if (!leftOut.isEmpty())
+        m_host.showInformation(leftOut.message(QFileInfo(path).fileName()));
 }
 
 void PreviewPage::onSaveListAs() {
     QString filter;
     const QString path =
-        m_host.askSaveFileName(m_host.fileDialogFolder(), chromwick::paletteFilters(),
+        m_host.askSaveFileName(m_host.fileDialogFolder(), chromwick::savePaletteFilters(),
                                chromwick::kColourListSuffix, &filter);
     if (path.isEmpty())
         return;
     chromwick::writePaletteFile(path, chromwick::paletteFormatFor(path, filter),
-                                previewList->texts());
+                                previewList->texts(), chromwick::kMaxReadBytes,
+                                chromwick::cssFormOfFilter(filter));
     updateExample();
 }
 

@@ -3,6 +3,7 @@
 // keyboard tab order and the open named colour list.
 #include "app/controls/qtcolour.h"
 #include "app/controls/stringgrid.h"
+#include "app/pages/othercolours/cssformspanel.h"
 #include "app/pages/othercolours/namedcolourbox.h"
 #include "app/pages/preview/previewpage.h"
 #include "test_othersupport.h"
@@ -21,7 +22,16 @@ namespace {
 using ControlOf = std::function<QWidget*(OtherColoursPage*)>;
 
 // How a control follows the page when the page grows by (dx, dy).
-enum Follow { Stays, GrowsRight, MovesRight, GrowsRightAndDown };
+enum Follow {
+    Stays,
+    GrowsRight,
+    MovesRight,
+    GrowsRightAndDown,
+    MovesDown,
+    GrowsRightMovesDown,
+    MovesRightAndDown,
+    KeepsItsCentreMovesDown
+};
 
 QRect followed(const QRect& design, Follow follow, int dx, int dy) {
     switch (follow) {
@@ -33,6 +43,17 @@ QRect followed(const QRect& design, Follow follow, int dx, int dy) {
         return design.translated(dx, 0);
     case GrowsRightAndDown:
         return design.adjusted(0, 0, dx, dy);
+    case MovesDown:
+        return design.translated(0, dy);
+    case GrowsRightMovesDown:
+        return design.adjusted(0, dy, dx, dy);
+    case MovesRightAndDown:
+        return design.translated(dx, dy);
+    case KeepsItsCentreMovesDown: { // its centre at the same fraction of the page's width
+        const double centre = (design.left() + design.width() / 2.0) * (712 + dx) / 712;
+        return QRect(int(centre - design.width() / 2.0 + 0.5), design.top() + dy, design.width(),
+                     design.height());
+    }
     }
     return {};
 }
@@ -111,8 +132,33 @@ void addControlRows() {
          GrowsRight},
         {"screenshotScroll",
          [](OtherColoursPage* p) { return p->picker->screenshotScroll; },
-         {8, 140, 689, 333},
+         {8, 140, 689, 233},
          GrowsRightAndDown},
+        // The CSS field and forms under the screenshot, anchored to the page's bottom.
+        {"cssCaption",
+         [](OtherColoursPage* p) { return p->cssForms->cssCaption; },
+         {8, 381, 30, 13},
+         MovesDown},
+        {"cssField",
+         [](OtherColoursPage* p) { return p->cssForms->cssField; },
+         {40, 378, 557, 21},
+         GrowsRightMovesDown},
+        {"cssCheckButton",
+         [](OtherColoursPage* p) { return p->cssForms->cssCheckButton; },
+         {603, 378, 94, 22},
+         MovesRightAndDown},
+        {"hex form",
+         [](OtherColoursPage* p) { return p->cssForms->formFields[0]; },
+         {8, 403, 227, 21},
+         MovesDown},
+        {"hwb form",
+         [](OtherColoursPage* p) { return p->cssForms->formFields[3]; },
+         {239, 403, 227, 21},
+         KeepsItsCentreMovesDown},
+        {"display-p3 form",
+         [](OtherColoursPage* p) { return p->cssForms->formFields[8]; },
+         {470, 451, 227, 21},
+         MovesRightAndDown},
     };
     for (const QSize window : {QSize(750, 525), QSize(1011, 707)})
         for (const Row& row : rows)
@@ -334,11 +380,19 @@ void TestOtherLayout::tabOrder() {
     ColourCheck* check = checkOf(f);
     ScreenPicker* picker = pickerOf(f);
     check->checkButton->setEnabled(true); // a disabled button is passed over
-    const QList<QWidget*> expected = {picker->getColourButton,   check->rgbField,
-                                      check->hexField,           check->checkButton,
-                                      check->addToPreviewButton, check->namedColourBox,
-                                      picker->screenshotScroll,  check->autoAddCheck,
-                                      check->suggestionStrip,    check->colourDialogButton};
+    const QList<QWidget*> expected = {picker->getColourButton,
+                                      check->rgbField,
+                                      check->hexField,
+                                      check->checkButton,
+                                      check->addToPreviewButton,
+                                      check->namedColourBox,
+                                      picker->screenshotScroll,
+                                      check->autoAddCheck,
+                                      check->suggestionStrip,
+                                      check->colourDialogButton,
+                                      otherPage(f)->cssForms->cssField,
+                                      otherPage(f)->cssForms->cssCheckButton,
+                                      otherPage(f)->cssForms->formFields[0]};
     picker->getColourButton->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited = {QApplication::focusWidget()};
     for (int i = 1; i < expected.size(); ++i) {

@@ -2,6 +2,7 @@
 // bitmap sizes, the size controls and the saved BMP file. Also the scanline fill on its own.
 #include "formfixture.h"
 #include "previewhelpers.h"
+#include "store/palettefile.h"
 
 #include "app/controls/imagecontrol.h"
 #include "app/controls/qtcolour.h"
@@ -375,7 +376,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp_data() {
 
     // Any extension: written as BMP.
     QTest::newRow("bitmap smaller than the image, vertical") << "37"
-                                                             << "21" << false << "gradient.png";
+                                                             << "21" << false << "gradient.img";
     // Typed without "Ok": the bitmap is wider than the image control, blank beyond it.
     QTest::newRow("bitmap wider than the image") << "300"
                                                  << "100" << true << "gradient.bmp";
@@ -430,8 +431,7 @@ void TestPreviewGradient::savesWholeBitmapAsBmp() {
     // The list's Save as still offers its own filter and extension afterwards.
     f.seam.saveAnswers = {dir.filePath("list")};
     page->saveListAsAction->trigger();
-    QCOMPARE(f.seam.dialogFilters.last(),
-             QString("colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"));
+    QCOMPARE(f.seam.dialogFilters.last(), chromwick::savePaletteFilters());
     QCOMPARE(f.seam.dialogSuffixes.last(), QString("colours"));
 }
 

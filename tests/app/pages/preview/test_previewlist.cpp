@@ -3,6 +3,7 @@
 #include "formfixture.h"
 #include "previewhelpers.h"
 #include "shadowedtextcheck.h"
+#include "store/palettefile.h"
 
 #include "app/controls/qtcolour.h"
 #include "app/controls/rectshape.h"
@@ -790,8 +791,7 @@ void TestPreviewList::saveAsWritesExactBytes() {
     QCOMPARE(f.seam.texts(), QStringList{});
     QCOMPARE(fileBytes(path), bytes);
     QCOMPARE(f.seam.dialogFolders, QStringList{f.programFolder.path()});
-    QCOMPARE(f.seam.dialogFilters,
-             QStringList{"colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)"});
+    QCOMPARE(f.seam.dialogFilters, QStringList{chromwick::savePaletteFilters()});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
 
     // Round trip: open brings back the same entries.

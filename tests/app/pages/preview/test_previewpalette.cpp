@@ -31,6 +31,12 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 const QString kFilters = "colours list(*.colours);;GIMP palette(*.gpl);;CSS colours(*.css)";
+// Save as offers CSS in each other form after them; hex stays the CSS default.
+const QString kSaveFilters =
+    kFilters +
+    ";;CSS colours in rgb()(*.css);;CSS colours in hsl()(*.css);;CSS colours in hwb()(*.css);;"
+    "CSS colours in lab()(*.css);;CSS colours in lch()(*.css);;CSS colours in oklab()(*.css);;"
+    "CSS colours in oklch()(*.css);;CSS colours in color(display-p3)(*.css)";
 const QStringList kThree{"FF0000", "00FF00", "336699"};
 
 } // namespace
@@ -44,6 +50,8 @@ private slots:
     void openFollowsFilterOrExtension();
     void malformedFileLeavesTheList_data();
     void malformedFileLeavesTheList();
+    void saveAsWritesTheChosenCssForm();
+    void openListsTheColoursKeptAsCodes();
 };
 
 void TestPreviewPalette::saveAsFollowsFilterOrExtension_data() {
@@ -74,7 +82,7 @@ void TestPreviewPalette::saveAsFollowsFilterOrExtension() {
         f.seam.saveFilterAnswers = {filter};
     page->saveListAsAction->trigger();
     QCOMPARE(f.seam.texts(), QStringList{});
-    QCOMPARE(f.seam.dialogFilters, QStringList{kFilters});
+    QCOMPARE(f.seam.dialogFilters, QStringList{kSaveFilters});
     QCOMPARE(f.seam.dialogSuffixes, QStringList{"colours"});
     QCOMPARE(fileBytes(path), fixture(golden));
     QCOMPARE(page->entries(), kThree);
@@ -134,8 +142,8 @@ void TestPreviewPalette::malformedFileLeavesTheList_data() {
                          << "Line 5: \"12 abc 7\tBroken\" is not a colour";
     QTest::newRow("gpl without header") << "no-header.gpl"
                                         << "Line 1: This is not a GIMP palette";
-    QTest::newRow("css") << "alpha.css"
-                         << "Line 3: \"#FF000080\" is not a colour";
+    QTest::newRow("css") << "five-digits.css"
+                         << "Line 1: \"#12345\" is not a colour";
 }
 
 void TestPreviewPalette::malformedFileLeavesTheList() {
@@ -159,6 +167,45 @@ void TestPreviewPalette::malformedFileLeavesTheList() {
         qPrintable(text));
     QCOMPARE(page->entries(), (QStringList{"FF0000", "00FF00"}));
     QCOMPARE(page->backgroundShape->brushColour(), QColor(Qt::blue));
+}
+
+void TestPreviewPalette::saveAsWritesTheChosenCssForm() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.css");
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    addEntries(page, kThree);
+    f.seam.saveAnswers = {path};
+    f.seam.saveFilterAnswers = {"CSS colours in oklch()(*.css)"};
+    page->saveListAsAction->trigger();
+    QCOMPARE(f.seam.texts(), QStringList{});
+    const QByteArray css = fileBytes(path);
+    QVERIFY2(css.contains("  --colour-1: oklch(0.62796 0.25768 29.23);\n"), css.constData());
+    // It opens again as the same list.
+    page->onClearList();
+    f.seam.openAnswers = {path};
+    page->openListAction->trigger();
+    QCOMPARE(page->entries(), kThree);
+}
+
+// The colours whose code leaves out an alpha or the gamut are named in one box after Open.
+void TestPreviewPalette::openListsTheColoursKeptAsCodes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("every-form.css");
+    writeBytes(path, fixture("every-form.css"));
+    FormFixture f;
+    PreviewPage* page = openPreviewPage(*f.form);
+    f.seam.openAnswers = {path};
+    page->openListAction->trigger();
+    QCOMPARE(page->entries().size(), 19);
+    QCOMPARE(page->entries().at(15), QString("FF0B0C"));
+    QCOMPARE(f.seam.boxes.size(), 1);
+    QCOMPARE(f.seam.boxes.first().kind, UiSeam::BoxKind::Information);
+    const QString text = f.seam.boxes.first().text;
+    QVERIFY2(text.startsWith("8 of the colours of \"every-form.css\" are kept as their sRGB "
+                             "codes"),
+             qPrintable(text));
+    QVERIFY2(text.contains("line 18: color(display-p3 1 0 0): outside sRGB"), qPrintable(text));
 }
 
 QTEST_MAIN(TestPreviewPalette)
