@@ -26,11 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             latin1 = latin1 && c.unicode() <= 0xFF;
     }
     const QByteArray written = chromwick::writeLineText(lines);
-    FUZZ_CHECK(written.size() <= characters + 2 * lines.size());
+    // Latin-1, one byte a character, unless the first line begins as a byte-order mark would:
+    // then UTF-8 after a UTF-8 mark.
+    const bool markLike = written.startsWith("\xEF\xBB\xBF");
+    FUZZ_CHECK(written.size() <= (markLike ? 3 + 2 * characters : characters) + 2 * lines.size());
     const QStringList readBack = chromwick::readLineText(written);
     FUZZ_CHECK(readBack.size() == lines.size());
     if (latin1) {
-        FUZZ_CHECK(written.size() == characters + 2 * lines.size());
+        FUZZ_CHECK(markLike || written.size() == characters + 2 * lines.size());
         FUZZ_CHECK(readBack == lines);
     }
     return 0;

@@ -11,8 +11,8 @@ TextList readColourListFile(const QString& path, qint64 limit) {
 
 void writeColourListFile(const QString& path, const TextList& entries, qint64 limit) {
     writeFileInBlocks(
-        path, lineTextSize(entries), [&entries](BlockWriter& out) { writeLineText(entries, out); },
-        limit);
+        path, lineTextFileSize(entries),
+        [&entries](BlockWriter& out) { writeLineText(entries, out); }, limit);
 }
 
 } // namespace chromwick

@@ -83,15 +83,57 @@ char* putLine(char* out, QStringView line) {
     return out;
 }
 
+// A file whose Latin-1 bytes began with these characters would read as UTF-16, UTF-32 or
+// UTF-8 after a byte-order mark: such a file is written as UTF-8 after a UTF-8 mark instead,
+// which reads back as the same characters.
+bool beginsLikeAMark(QStringView firstLine) {
+    const auto at = [&](qsizetype i) { return i < firstLine.size() ? firstLine[i].unicode() : 0; };
+    return (at(0) == 0xFE && at(1) == 0xFF) || (at(0) == 0xFF && at(1) == 0xFE) ||
+           (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF);
+}
+
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+constexpr qsizetype kUtf8MarkSize = 3;
+
+// As putLine, each byte beyond ASCII written as its two bytes of UTF-8: at most twice as many
+// bytes as the line has characters, and two more.
+char* putUtf8Line(char* out, QStringView line) {
+    char* const start = out;
+    char* const end = putLatin1(out, line);
+    // Widen from the back, so that no byte is overwritten before it is read.
+    qsizetype wide = 0;
+    for (const char* c = start; c < end; ++c)
+        wide += static_cast<unsigned char>(*c) >= 0x80;
+    char* to = end + wide;
+    for (const char* from = end; from-- > start;) {
+        const unsigned char c = static_cast<unsigned char>(*from);
+        if (c < 0x80) {
+            *--to = char(c);
+        } else {
+            *--to = char(0x80 | (c & 0x3F));
+            *--to = char(0xC0 | (c >> 6));
+        }
+    }
+    out = end + wide;
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
 // Appends `count` lines of `characters` characters in all, given one by one by lineAt(i).
 template <typename LineAt>
 void appendLines(QByteArray& bytes, qsizetype count, qsizetype characters, LineAt&& lineAt) {
     const qsizetype start = bytes.size();
-    bytes.resize(start + characters + 2 * count); // the most they can take
+    const bool utf8 = start == 0 && count > 0 && beginsLikeAMark(lineAt(0));
+    // the most they can take
+    bytes.resize(utf8 ? kUtf8MarkSize + 2 * characters + 2 * count
+                      : start + characters + 2 * count);
     char* const begin = bytes.data();
     char* out = begin + start;
+    if (utf8)
+        out = std::copy_n(kUtf8Mark, kUtf8MarkSize, out);
     for (qsizetype i = 0; i < count; ++i)
-        out = putLine(out, lineAt(i));
+        out = utf8 ? putUtf8Line(out, lineAt(i)) : putLine(out, lineAt(i));
     bytes.truncate(out - begin);
 }
 
@@ -115,20 +157,28 @@ void appendLineText(QByteArray& bytes, const TextList& lines, qsizetype count) {
 }
 
 void writeLineText(const TextList& lines, BlockWriter& out) {
+    const bool utf8 = lines.size() > 0 && beginsLikeAMark(lines.at(0));
+    if (utf8)
+        out.wrote(std::copy_n(kUtf8Mark, kUtf8MarkSize, out.room(kUtf8MarkSize)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView line = lines.at(i);
         // A line longer than a block goes in pieces, never splitting a surrogate pair, and its
         // end with the last.
         qsizetype start = 0;
-        constexpr qsizetype kPiece = BlockWriter::kBlockSize / 2;
-        while (line.size() - start > kPiece) {
-            qsizetype stop = start + kPiece;
+        const qsizetype piece = BlockWriter::kBlockSize / 4;
+        while (line.size() - start > piece) {
+            qsizetype stop = start + piece;
             if (line[stop - 1].isHighSurrogate())
                 --stop;
-            out.wrote(putLatin1(out.room(stop - start), line.mid(start, stop - start)));
+            const QStringView part = line.mid(start, stop - start);
+            char* const room = out.room(2 * part.size() + 2);
+            // a whole line's writer, without its line end
+            out.wrote((utf8 ? putUtf8Line(room, part) : putLine(room, part)) - 2);
             start = stop;
         }
-        out.wrote(putLine(out.room(line.size() - start + 2), line.mid(start)));
+        const QStringView rest = line.mid(start);
+        char* const room = out.room(2 * rest.size() + 2);
+        out.wrote(utf8 ? putUtf8Line(room, rest) : putLine(room, rest));
     }
 }
 
@@ -136,6 +186,17 @@ qint64 lineTextSize(const TextList& lines, qsizetype count) {
     if (count < 0 || count > lines.size())
         count = lines.size();
     return lines.characterCountBefore(count) + 2 * qint64(count);
+}
+
+qint64 lineTextFileSize(const TextList& lines) {
+    qint64 size = lineTextSize(lines);
+    if (lines.size() == 0 || !beginsLikeAMark(lines.at(0)))
+        return size;
+    size += kUtf8MarkSize;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (const QChar c : lines.at(i))
+            size += c.unicode() >= 0x80 && c.unicode() <= 0xFF;
+    return size;
 }
 
 } // namespace chromwick

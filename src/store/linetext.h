@@ -32,5 +32,8 @@ void writeLineText(const TextList& lines, BlockWriter& out);
 // The most bytes the first `count` lines take in this form (exactly that unless a line holds a
 // surrogate pair); all of them when count is negative.
 qint64 lineTextSize(const TextList& lines, qsizetype count = -1);
+// The most bytes a whole file of these lines takes: as lineTextSize, and where the first line
+// begins as a byte-order mark would, the UTF-8 mark and the UTF-8 the file is then written in.
+qint64 lineTextFileSize(const TextList& lines);
 
 } // namespace chromwick

@@ -15,6 +15,8 @@ private slots:
     void appendsPackedLines_data() { writesLines_data(); }
     void appendsPackedLines();
     void writesInBlocksAsInOne();
+    void aFirstLineLikeAMarkReadsBack_data();
+    void aFirstLineLikeAMarkReadsBack();
 };
 
 void TestLineText::readsLines_data() {
@@ -94,6 +96,31 @@ void TestLineText::writesInBlocksAsInOne() {
     appendLineText(whole, lines);
     QCOMPARE(bytesOf([&lines](BlockWriter& out) { writeLineText(lines, out); }), whole);
     QCOMPARE(whole.count('?'), 1);
+}
+
+// Latin-1 bytes that begin as a byte-order mark would read back as UTF-16 or lose their first
+// characters: such a file is written as UTF-8 after a UTF-8 mark, by every writer alike.
+void TestLineText::aFirstLineLikeAMarkReadsBack_data() {
+    QTest::addColumn<QStringList>("lines");
+    const auto latin1 = [](const char* text) { return QString::fromLatin1(text); };
+    QTest::newRow("UTF-16 big-endian mark") << QStringList{latin1("\xFE\xFF"), "FF0000"};
+    QTest::newRow("UTF-16 little-endian mark") << QStringList{latin1("\xFF\xFE\xE9x"), ""};
+    QTest::newRow("UTF-8 mark") << QStringList{latin1("\xEF\xBB\xBF"
+                                                      "336699"),
+                                               latin1("\xE9")};
+}
+
+void TestLineText::aFirstLineLikeAMarkReadsBack() {
+    QFETCH(QStringList, lines);
+    const QByteArray written = writeLineText(lines);
+    QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(readLineText(written), lines);
+    const TextList packed(lines);
+    QByteArray appended;
+    appendLineText(appended, packed);
+    QCOMPARE(appended, written);
+    QCOMPARE(bytesOf([&packed](BlockWriter& out) { writeLineText(packed, out); }), written);
+    QCOMPARE(lineTextFileSize(packed), qint64(written.size()));
 }
 
 QTEST_GUILESS_MAIN(TestLineText)
