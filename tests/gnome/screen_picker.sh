@@ -61,6 +61,8 @@ if [ "${1:-}" != "--in-session" ]; then
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
     "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         bash "$work/session.sh" --in-session "$work"
     exit $?
 fi

@@ -57,8 +57,11 @@ if [ "${1:-}" != "--in-session" ]; then
         chown -R nobody:nogroup "$work"
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
-    # A clean environment: none of the caller's display, bus or Qt settings.
+    # A clean environment: none of the caller's display, bus or Qt settings (a sanitizer
+    # build's settings pass, so its leak suppressions hold in the session too).
     "${as_user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
+        ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         bash "$work/session.sh" --in-session "$work"
     exit $?
 fi
