@@ -29,6 +29,12 @@ if [ "${1:-}" != "--in-session" ]; then
     pattern=$2
     keys=$3
     program=$4
+    # Opt-in: a whole GNOME Shell session takes over a minute, and its window check depends on
+    # where GNOME places the window.
+    if [ "${CHROMWICK_GNOME_TEST:-}" != 1 ]; then
+        echo "SKIP: set CHROMWICK_GNOME_TEST=1 to run the GNOME Shell session"
+        exit 77
+    fi
     for tool in gnome-shell pipewire dbus-launch dbus-daemon dbus-send gdbus gsettings \
         dbus-update-activation-environment setpriv; do
         if ! command -v "$tool" >/dev/null; then
