@@ -56,9 +56,12 @@ QString apply(const TextList& lines, chromwick::SettingsTarget& target) {
     return {};
 }
 
-// A text as it comes back from the file: characters beyond Latin-1 are written as '?'.
+// A text as it comes back from the file, where it is never the first line: characters beyond
+// Latin-1 are written as '?'.
 QString latin1Form(const QString& text) {
-    return QString::fromLatin1(chromwick::writeLineText({text}).chopped(2));
+    QByteArray bytes("0\r\n");
+    chromwick::appendLineText(bytes, TextList(QStringList{text}));
+    return QString::fromLatin1(bytes.mid(3).chopped(2));
 }
 
 } // namespace
